@@ -1,0 +1,7 @@
+// Definitions of the game's four process-wide globals (see Globals.h).
+#include "app/Globals.h"
+
+int WhichLevel = 0;
+bool isRectAdopen = false;
+bool RateUsManage = false;
+AdHarborRewardListener* adHarborRewardListener = nullptr;

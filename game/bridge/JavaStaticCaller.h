@@ -5,6 +5,7 @@
 // This header knows no JNI type: only bridge/jni/ includes jni.h.
 #pragma once
 
+#include <cstddef>      // std::size_t
 #include <cstdint>      // std::int32_t: Java's int
 #include <optional>     // a returned text that may be absent
 #include <span>         // the int arguments

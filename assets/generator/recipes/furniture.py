@@ -194,11 +194,11 @@ def k_photo(cv, p, ctx, w, h):
     photo_scene(ctx, 22, 22, w - 44, h - 44)
     stroke(ctx, lambda c: rrect(c, 22, 22, w - 44, h - 44, 4), OUTLINE, 3)
     if p.bool("broken"):
-        # the three missing pieces leave pale holes, and the glass is cracked
-        for i in range(3):
-            cx, cy = (0.75, 0.38), (0.38, 0.55), (0.22, 0.72)
-        for (fx, fy) in ((0.78, 0.37), (0.38, 0.57), (0.2, 0.72)):
-            body(ctx, lambda c: puzzle_path(c, w * fx, h * fy, min(w, h) * 0.22), "E4E8F4", lw=3, highlight=False)
+        # the missing pieces leave pale holes (holes= x:y fractions, y up), the glass is cracked
+        for spec in p.list("holes", "0.78:0.63,0.38:0.43,0.2:0.28"):
+            fx, fy = (float(v) for v in spec.split(":"))
+            body(ctx, lambda c: puzzle_path(c, w * fx, h * (1 - fy), min(w, h) * 0.22), "E4E8F4", lw=3,
+                 highlight=False)
         cracks(ctx, w, h, p.rng, 0.5, 0.45, 6)
 
 
@@ -349,7 +349,7 @@ def k_motherboard(cv, p, ctx, w, h):
     for bx, by, bw, bh in ((0.12, 0.15, 0.2, 0.22), (0.12, 0.62, 0.16, 0.2), (0.66, 0.68, 0.22, 0.16)):
         body(ctx, lambda c: rrect(c, w * bx, h * by, w * bw, h * bh, 6), "darkgrey", lw=3)
     # the fan's place (where the broken fan sits and the new fan goes)
-    body(ctx, lambda c: circle(c, w * 0.63, h * 0.45, min(w, h) * 0.17), "5E6677", lw=3, highlight=False)
+    body(ctx, lambda c: circle(c, w * 0.69, h * 0.42, min(w, h) * 0.17), "5E6677", lw=3, highlight=False)
 
 
 @kind("fan")
@@ -431,6 +431,10 @@ def k_fridge_open(cv, p, ctx, w, h):
 
 @kind("fridge_door")
 def k_fridge_door(cv, p, ctx, w, h):
+    if p.bool("edge"):  # only the open door's edge, so what stands behind stays visible
+        body(ctx, lambda c: rrect(c, w - 70, 6, 64, h - 12, 20), "white", lw=5)
+        body(ctx, lambda c: rrect(c, w - 58, h * 0.4, 12, h * 0.2, 6), "silver", lw=3)
+        return
     body(ctx, lambda c: rrect(c, 6, 6, w - 12, h - 12, 24), "white", lw=5)
     for f in (0.25, 0.5, 0.75):
         body(ctx, lambda c: rrect(c, 18, h * f - 30, w - 36, 40, 8), "glass", lw=3)
@@ -699,6 +703,50 @@ def k_pipe_run(cv, p, ctx, w, h):
     stroke(ctx, lambda c: (c.move_to(*pts[0]), [c.line_to(*q) for q in pts[1:]]), "white", 7, 0.5)
     for gx, gy in [tuple(float(v) for v in s.split(":")) for s in p.list("gaps")]:
         body(ctx, lambda c: rrect(c, gx * w - 40, gy * h - 40, 80, 80, 14), "5E6677", lw=3, highlight=False)
+
+
+@kind("tear")
+def k_tear(cv, p, ctx, w, h):
+    """The chair seat's tear: 1 torn with stuffing out, 2 stuffing in, 3 stitched, 4 thread cut."""
+    state = p.int("state", 1)
+    rng = p.rng
+    seam = [(w * 0.08, h * 0.5), (w * 0.3, h * 0.42), (w * 0.5, h * 0.56), (w * 0.7, h * 0.44), (w * 0.92, h * 0.52)]
+    if state in (1, 2):
+        lips = seam + [(w * 0.7, h * 0.6), (w * 0.5, h * 0.68), (w * 0.3, h * 0.58)]
+        body(ctx, lambda c: smooth_poly(c, lips, 0.3), "1F4E8C", lw=4, highlight=False)
+        if state == 1:
+            for _ in range(7):
+                x, y = rng.uniform(0.2, 0.8) * w, rng.uniform(0.3, 0.6) * h
+                body(ctx, lambda c: circle(c, x, y, rng.uniform(16, 26)), "FFF6E0", lw=3)
+        else:
+            body(ctx, lambda c: ellipse(c, w / 2, h * 0.55, w * 0.3, h * 0.08), "FFF6E0", lw=3)
+    else:
+        stroke(ctx, lambda c: (c.move_to(*seam[0]), [c.line_to(*q) for q in seam[1:]]), darker("blue", 0.3), 6)
+        for i in range(1, 12):
+            x = w * (0.08 + 0.84 * i / 12)
+            y = h * 0.5
+            line(ctx, x - 8, y - 22, x + 8, y + 22, "yellow", 6)
+            line(ctx, x - 8, y - 22, x + 8, y + 22, OUTLINE, 2)
+        if state == 3:   # the thread still runs off to the needle
+            stroke(ctx, lambda c: (c.move_to(w * 0.92, h * 0.5), c.curve_to(w, h * 0.2, w * 0.9, h * 0.1, w - 6, 6)),
+                   "yellow", 5)
+
+
+@kind("leaks")
+def k_leaks(cv, p, ctx, w, h):
+    """Water drips at each cut place of a pipe (gaps= x:y fractions)."""
+    for gx, gy in [tuple(float(v) for v in s.split(":")) for s in p.list("gaps")]:
+        for k, dy in enumerate((30, 52)):
+            body(ctx, lambda c: teardrop(c, gx * w + (k * 10 - 5), gy * h + dy, 8, 8), "water", lw=2.5)
+
+
+@kind("paint_planks")
+def k_paint_planks(cv, p, ctx, w, h):
+    """Fresh paint over the bench planks (a layer the game fades in)."""
+    col = p.colour("colour", "pink")
+    for i in range(3):
+        body(ctx, lambda c: rrect(c, 10, 8 + i * (h - 16) / 3, w - 20, (h - 16) / 3 - 8, 10), col, lw=3.5)
+    sparkle(ctx, w * 0.9, h * 0.25, 10, "white")
 
 
 # --------------------------------------------------------------- garage

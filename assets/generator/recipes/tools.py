@@ -346,7 +346,7 @@ def needle(cv, p):
         thick_line(ctx, ax, ay, bx, by, 8, "silver", lw=3)
         circle(ctx, bx - (bx - ax) * 0.08, by - (by - ay) * 0.08, 3)
         set_col(ctx, OUTLINE); ctx.fill()
-        if p.bool("thread") or p.bool("spool"):
+        if p.str("thread") or p.bool("spool"):
             stroke(ctx, lambda c: (c.move_to(bx, by), c.curve_to(bx + 30, by - 40, w * 0.7, h * 0.3,
                                                                  w * 0.62 if p.bool("spool") else w * 0.9,
                                                                  h * 0.5 if p.bool("spool") else h * 0.4)),

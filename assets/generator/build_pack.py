@@ -75,20 +75,20 @@ def entry_hash(e, codes):
 # ------------------------------------------------------------- one entry
 
 def write_picture(e, path):
+    """PNGs are always written as 8-bit RGBA (also opaque backgrounds), JPEGs as RGB on black."""
+    from PIL import Image
+    import numpy as np
     w, h = e.size
     fn, _ = recipes.lookup(e.recipe)
     cv = Canvas(w, h)
     fn(cv, recipes.Params(e.name, w, h, e.params))
+    rgba = cv.rgba_array()
     if path.lower().endswith(".jpg"):
-        from PIL import Image
-        import numpy as np
-        rgba = cv.rgba_array().astype(np.float32) / 255.0
-        a = rgba[..., 3:4]
-        base = np.zeros_like(rgba[..., :3])
-        img = (rgba[..., :3] * a + base * (1 - a)) * 255.0
-        Image.fromarray(img.astype("uint8"), "RGB").save(path, quality=88)
+        f = rgba.astype(np.float32) / 255.0
+        img = f[..., :3] * f[..., 3:4] * 255.0
+        Image.fromarray(img.astype("uint8"), "RGB").save(path, "JPEG", quality=88)
     else:
-        cv.surface.write_to_png(path)
+        Image.fromarray(rgba, "RGBA").save(path, "PNG", compress_level=7)
 
 
 def build_one(job):

@@ -13,7 +13,7 @@ import numpy as np
 RATE = 22050
 EFFECT_PEAK = 10 ** (-3.2 / 20)      # a hair under -3 dBFS, so encoding cannot push it over
 MUSIC_PEAK = 10 ** (-8.0 / 20)       # music sits well below the effects
-LOOP_EDGE = 0.008                    # seconds of fade at loop ends (mp3 padding then cannot click)
+LOOP_EDGE = 0.012                    # seconds of fade at loop ends (mp3 padding then cannot click)
 
 RECIPES = {}
 

@@ -503,9 +503,10 @@ def spray_can(cv, p):
     nx, ny = (float(v) for v in p.str("nozzle", "32,202").split(","))
     ny = h - ny
     col = p.colour("colour", "red")
-    top = ny + 34
+    top = ny + 14
+    # the cap sits right on the can, its spout at the nozzle point
+    body(ctx, lambda c: rrect(c, nx - 12, ny - 8, w / 2 - nx + 30, 40, 8), "white", lw=3.5)
     body(ctx, lambda c: rrect(c, 12, top + 18, w - 24, h - top - 24, 20), col, lw=4)
     body(ctx, lambda c: ellipse(c, w / 2, top + 20, w / 2 - 14, 14), lighter(col, 0.3), lw=4)
-    body(ctx, lambda c: rrect(c, nx - 12, ny - 8, w / 2 - nx + 24, 36, 8), "white", lw=3.5)
     body(ctx, lambda c: rrect(c, 24, top + 50, w - 48, (h - top) * 0.36, 12), "white", lw=3, shade=False)
     body(ctx, lambda c: circle(c, w / 2, top + 50 + (h - top) * 0.18, min(w, h - top) * 0.16), col, lw=3)

@@ -11,7 +11,7 @@ packages=(
   # desktop backend
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   # asset pack generator: drawing, sound synthesis and encoding, fallback font
-  python3 python3-cairo python3-numpy lame sox fonts-dejavu-core
+  python3 python3-cairo python3-numpy python3-pil lame sox fonts-dejavu-core
   # the JNI bridge and its test in a real JVM
   openjdk-17-jdk-headless
   # screenshots and the game window on a machine without a display

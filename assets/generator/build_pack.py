@@ -1,0 +1,216 @@
+#!/usr/bin/python3
+"""Asset pack builder (the generator's command line).
+
+Reads assets/manifest/*.txt and writes every picture, sound and particle
+file into an output folder, in the folders the manifest names. Incremental:
+a small cache of hashes in the output folder remembers what made each file,
+so a rerun regenerates only entries whose manifest line or recipe code
+changed. Fonts marked 'absent' are left out on purpose (the engine falls
+back to a free font).
+
+    build_pack.py --manifest assets/manifest --out build/assets/pack [--jobs N] [--force]
+"""
+import argparse
+import hashlib
+import json
+import multiprocessing
+import os
+import sys
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import manifest as manifest_mod            # noqa: E402
+import recipes                             # noqa: E402
+import particles                           # noqa: E402
+from sound import synth, encode            # noqa: E402
+from draw import Canvas                    # noqa: E402
+
+CACHE_NAME = ".nestsweep-pack-cache.json"
+CACHE_VERSION = 1
+
+
+def file_hash(paths):
+    h = hashlib.sha256()
+    for p in sorted(set(paths)):
+        with open(p, "rb") as fh:
+            h.update(os.path.basename(p).encode())
+            h.update(fh.read())
+    return h.hexdigest()
+
+
+def code_hashes():
+    """Hash of the code that makes each kind of file: a recipe module's
+    change regenerates only the pictures of that module."""
+    core = [os.path.join(HERE, n) for n in ("draw.py", "palette.py", "build_pack.py")]
+    core.append(os.path.join(HERE, "recipes", "__init__.py"))
+    per_module = {}
+    for name, (_, path) in recipes.REGISTRY.items():
+        per_module.setdefault(path, None)
+    for path in per_module:
+        per_module[path] = file_hash(core + [path])
+    sound_files = [os.path.join(HERE, "sound", f) for f in os.listdir(os.path.join(HERE, "sound"))
+                   if f.endswith(".py")]
+    return {
+        "picture": {name: per_module[path] for name, (_, path) in recipes.REGISTRY.items()},
+        "sound": file_hash(sound_files + [os.path.join(HERE, "build_pack.py")]),
+        "particle": file_hash([os.path.join(HERE, "particles.py"), os.path.join(HERE, "build_pack.py")]),
+    }
+
+
+def entry_hash(e, codes):
+    if e.kind == "picture":
+        if e.recipe not in codes["picture"]:
+            raise manifest_mod.ManifestError(f"{e.where}: unknown picture recipe {e.recipe!r}")
+        code = codes["picture"][e.recipe]
+    elif e.kind == "font":
+        code = "absent"
+    else:
+        code = codes[e.kind]
+    return hashlib.sha256((e.signature() + "|" + code).encode()).hexdigest()
+
+
+# ------------------------------------------------------------- one entry
+
+def write_picture(e, path):
+    """PNGs are always written as 8-bit RGBA (also opaque backgrounds), JPEGs as RGB on black."""
+    from PIL import Image
+    import numpy as np
+    w, h = e.size
+    fn, _ = recipes.lookup(e.recipe)
+    cv = Canvas(w, h)
+    fn(cv, recipes.Params(e.name, w, h, e.params))
+    rgba = cv.rgba_array()
+    if path.lower().endswith(".jpg"):
+        f = rgba.astype(np.float32) / 255.0
+        img = f[..., :3] * f[..., 3:4] * 255.0
+        Image.fromarray(img.astype("uint8"), "RGB").save(path, "JPEG", quality=88)
+    else:
+        Image.fromarray(rgba, "RGBA").save(path, "PNG", compress_level=7)
+
+
+def build_one(job):
+    e, out_dir = job
+    path = os.path.join(out_dir, e.relpath)
+    t0 = time.perf_counter()
+    try:
+        os.makedirs(os.path.dirname(path) or out_dir, exist_ok=True)
+        tmp = path + ".part" + os.path.splitext(path)[1]
+        if e.kind == "picture":
+            write_picture(e, tmp)
+        elif e.kind == "sound":
+            samples, rate = synth.render(e.recipe, e.size[0], e.params, e.name)
+            encode.write(tmp, samples, rate, e.params)
+        elif e.kind == "particle":
+            with open(tmp, "w", encoding="utf-8") as fh:
+                fh.write(particles.render(e.recipe, e.params))
+        os.replace(tmp, path)
+        return e.name, None, time.perf_counter() - t0
+    except Exception:  # a broken recipe must name its manifest line
+        return e.name, f"{e.where}: {e.name}: " + traceback.format_exc(limit=4), 0.0
+
+
+def cost(e):
+    if e.kind == "picture":
+        return e.size[0] * e.size[1]
+    if e.kind == "sound":
+        return 200000 * e.size[0]
+    return 1
+
+
+# ----------------------------------------------------------------- main
+
+def load_cache(out_dir):
+    try:
+        with open(os.path.join(out_dir, CACHE_NAME), encoding="utf-8") as fh:
+            data = json.load(fh)
+        if data.get("version") == CACHE_VERSION:
+            return data.get("files", {})
+    except (OSError, ValueError):
+        pass
+    return {}
+
+
+def save_cache(out_dir, files):
+    tmp = os.path.join(out_dir, CACHE_NAME + ".tmp")
+    with open(tmp, "w", encoding="utf-8") as fh:
+        json.dump({"version": CACHE_VERSION, "files": files}, fh, indent=0, sort_keys=True)
+    os.replace(tmp, os.path.join(out_dir, CACHE_NAME))
+
+
+def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
+    t0 = time.perf_counter()
+    entries = manifest_mod.read_manifest(manifest_dir)
+    recipes.load_all()
+    codes = code_hashes()
+    os.makedirs(out_dir, exist_ok=True)
+    old = {} if force else load_cache(out_dir)
+    new, todo = {}, []
+    for e in entries:
+        h = entry_hash(e, codes)
+        new[e.relpath] = h
+        if e.kind == "font":
+            continue
+        if old.get(e.relpath) != h or not os.path.exists(os.path.join(out_dir, e.relpath)):
+            todo.append(e)
+    # Files the manifest no longer lists (or fonts now marked absent) go.
+    for rel in old:
+        if rel not in new or rel.lower().endswith(".ttf"):
+            try:
+                os.remove(os.path.join(out_dir, rel))
+            except OSError:
+                pass
+    todo.sort(key=cost, reverse=True)
+    failures, done_time = [], {}
+    jobs = jobs or os.cpu_count() or 2
+    if todo:
+        work = [(e, out_dir) for e in todo]
+        if jobs > 1 and len(todo) > 1:
+            with multiprocessing.get_context("fork").Pool(jobs) as pool:
+                results = list(pool.imap_unordered(build_one, work, chunksize=1))
+        else:
+            results = [build_one(w) for w in work]
+        for name, err, dt in results:
+            if err:
+                failures.append((name, err))
+            done_time[name] = dt
+    failed_names = {name for name, _ in failures}
+    keep = {rel: h for rel, h in new.items()
+            if os.path.basename(rel) not in failed_names}
+    save_cache(out_dir, keep)
+    elapsed = time.perf_counter() - t0
+    if not quiet:
+        kinds = {}
+        for e in entries:
+            kinds[e.kind] = kinds.get(e.kind, 0) + 1
+        print(f"asset pack: {len(entries)} entries ({', '.join(f'{v} {k}s' for k, v in sorted(kinds.items()))}); "
+              f"generated {len(todo) - len(failures)}, up to date {len(entries) - len(todo) - kinds.get('font', 0)}, "
+              f"{len(failures)} failed, in {elapsed:.1f} s with {jobs} processes -> {out_dir}")
+    for _, err in failures:
+        print("asset pack: FAILED " + err, file=sys.stderr)
+    return not failures
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--manifest", default=os.path.join(HERE, "..", "manifest"))
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--jobs", type=int, default=0, help="worker processes (default: all cores)")
+    ap.add_argument("--force", action="store_true", help="ignore the cache, regenerate everything")
+    ap.add_argument("--stamp", help="touch this file after a successful build")
+    args = ap.parse_args(argv)
+    try:
+        ok = build(args.manifest, args.out, args.jobs or None, args.force)
+    except manifest_mod.ManifestError as exc:
+        print(f"asset pack: manifest error: {exc}", file=sys.stderr)
+        return 2
+    if ok and args.stamp:
+        with open(args.stamp, "w", encoding="utf-8") as fh:
+            fh.write("ok\n")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/events.h"
@@ -53,7 +54,8 @@ private:
     };
     enum class TouchPhase { Moved, Ended, Cancelled };
 
-    std::vector<EventListener*> listenersInPriorityOrder(Node* scene, EventListener::Type type);
+    using Candidates = std::vector<std::pair<EventListener*, Node*>>;  // both retained
+    Candidates listenersInPriorityOrder(Node* scene, EventListener::Type type);
     void finishTouch(int id, Vec2 viewPoint, TouchPhase phase);
     static bool canReceive(const EventListener* listener);
 

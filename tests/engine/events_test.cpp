@@ -112,8 +112,9 @@ TEST_F(EventsTest, OnlyTheRunningSceneReceivesAndListenersLeaveWithTheirNode) {
     frames(1);
     game->tap(Vec2(1, 1));
     EXPECT_EQ(log, std::vector<std::string>{"offstage"});
-    offstage->removeFromParent();
-    EXPECT_FALSE(listener->isRegistered());
+    EXPECT_TRUE(listener->isRegistered());
+    offstage->removeFromParent();  // the listener goes with its node (and is released)
+    EXPECT_EQ(game->runner().dispatcher().listenerCount(), 0u);
 }
 
 TEST_F(EventsTest, MovesAndUpsWithoutADownAndRepeatedDownsAreHarmless) {

@@ -49,4 +49,15 @@ DrawVertex makeVertex(Vec2 position, float u, float v, Color3B color, std::uint8
                       alpha};
 }
 
+void addTexturedRect(DrawList& list, const Texture* texture, BlendFunc blend,
+                     const AffineTransform& world, Size size, Color3B tint, std::uint8_t alpha) {
+    const DrawVertex corners[4] = {
+        makeVertex(apply(world, Vec2(0, 0)), 0, 1, tint, alpha),
+        makeVertex(apply(world, Vec2(size.width, 0)), 1, 1, tint, alpha),
+        makeVertex(apply(world, Vec2(size.width, size.height)), 1, 0, tint, alpha),
+        makeVertex(apply(world, Vec2(0, size.height)), 0, 0, tint, alpha),
+    };
+    list.addQuad(texture, blend, corners);
+}
+
 }  // namespace engine

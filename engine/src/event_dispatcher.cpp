@@ -176,28 +176,20 @@ void EventDispatcher::finishTouch(int id, Vec2 viewPoint, TouchPhase phase) {
     for (auto* listener : claimers) listener->release();
 }
 
-void EventDispatcher::keyPressed(Node* scene, KeyCode key) {
-    if (!enabled_) return;
-    Candidates candidates = listenersInPriorityOrder(scene, EventListener::Type::Keyboard);
-    for (const auto& candidate : candidates) {
-        EventListener* listener = candidate.first;
-        if (!canReceive(listener)) continue;
-        auto* keyListener = static_cast<EventListenerKeyboard*>(listener);
-        Event event{listener->node()};
-        if (keyListener->onKeyPressed) keyListener->onKeyPressed(key, &event);
-    }
-    releaseAll(candidates);
-}
+void EventDispatcher::keyPressed(Node* scene, KeyCode key) { dispatchKey(scene, key, true); }
 
-void EventDispatcher::keyReleased(Node* scene, KeyCode key) {
+void EventDispatcher::keyReleased(Node* scene, KeyCode key) { dispatchKey(scene, key, false); }
+
+void EventDispatcher::dispatchKey(Node* scene, KeyCode key, bool pressed) {
     if (!enabled_) return;
     Candidates candidates = listenersInPriorityOrder(scene, EventListener::Type::Keyboard);
     for (const auto& candidate : candidates) {
         EventListener* listener = candidate.first;
         if (!canReceive(listener)) continue;
         auto* keyListener = static_cast<EventListenerKeyboard*>(listener);
+        const auto& fn = pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
         Event event{listener->node()};
-        if (keyListener->onKeyReleased) keyListener->onKeyReleased(key, &event);
+        if (fn) fn(key, &event);
     }
     releaseAll(candidates);
 }

@@ -51,14 +51,7 @@ void Sprite::setTexture(const std::string& pictureFileName) {
 void Sprite::draw(DrawList& list, const AffineTransform& world, std::uint8_t opacity) {
     const Size size = contentSize();
     if (!texture_ || opacity == 0 || size.width <= 0 || size.height <= 0) return;
-    const Color3B tint = color();
-    const DrawVertex corners[4] = {
-        makeVertex(apply(world, Vec2(0, 0)), 0, 1, tint, opacity),
-        makeVertex(apply(world, Vec2(size.width, 0)), 1, 1, tint, opacity),
-        makeVertex(apply(world, Vec2(size.width, size.height)), 1, 0, tint, opacity),
-        makeVertex(apply(world, Vec2(0, size.height)), 0, 0, tint, opacity),
-    };
-    list.addQuad(texture_, BlendFunc::Premultiplied, corners);
+    addTexturedRect(list, texture_, BlendFunc::Premultiplied, world, size, color(), opacity);
 }
 
 }  // namespace engine

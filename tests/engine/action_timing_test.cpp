@@ -144,6 +144,10 @@ struct RepeatCase {
     float delay;  // seconds per round (0 = an instant round)
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* out) {
+    *out << c.times << "_times_" << c.delay << "s";
+}
+
 class RepeatCountTest : public ActionTest, public ::testing::WithParamInterface<RepeatCase> {};
 
 TEST_P(RepeatCountTest, RepeatOfASequenceEndingInACallbackRunsExactlyNTimes) {

@@ -36,6 +36,11 @@ struct BoxCase {
     Rect expected;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << "anchor(" << c.anchor.x << "," << c.anchor.y << ")_scale(" << c.sx << "," << c.sy
+         << ")_rotation" << c.rotation;
+}
+
 class BoundingBoxTest : public NodeTest, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(BoundingBoxTest, BoundingBoxFollowsAnchorScaleAndRotation) {

@@ -57,6 +57,7 @@ private:
     using Candidates = std::vector<std::pair<EventListener*, Node*>>;  // both retained
     Candidates listenersInPriorityOrder(Node* scene, EventListener::Type type);
     void finishTouch(int id, Vec2 viewPoint, TouchPhase phase);
+    void dispatchKey(Node* scene, KeyCode key, bool pressed);
     static bool canReceive(const EventListener* listener);
 
     std::vector<EventListener*> listeners_;  // in registration order

@@ -1,0 +1,57 @@
+// Settings: the game's persistent bool and integer values by key, kept in "settings.txt" in the
+// user's configuration folder. Every set rewrites the file atomically (temporary file, fsync,
+// rename). A damaged file is kept aside as settings.txt.bad, its readable values are kept, and
+// one line on stderr says so. An unwritable folder keeps values in memory for the run.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// Persistent key-value store.
+class Settings {
+public:
+    /// The folder used when none is given: $NESTSWEEP_SETTINGS_DIR, else $XDG_CONFIG_HOME or
+    /// ~/.config, then "nestsweep" ("" when none of these is known).
+    static std::string defaultFolder();
+
+    /// Opens the store in `folder` ("" = defaultFolder()) and reads its file.
+    explicit Settings(const std::string& folder = "");
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    /// The stored bool, or `fallback` when the key is absent.
+    bool getBool(const std::string& key, bool fallback = false) const;
+    /// Stores a bool and rewrites the file.
+    void setBool(const std::string& key, bool value);
+    /// The stored integer, or `fallback` when the key is absent.
+    int getInt(const std::string& key, int fallback = 0) const;
+    /// Stores an integer and rewrites the file.
+    void setInt(const std::string& key, int value);
+    /// Whether the key has a value.
+    bool has(const std::string& key) const { return values_.count(key) != 0; }
+    /// The folder in use ("" = memory only).
+    const std::string& folder() const { return folder_; }
+    /// Full path of the settings file ("" = memory only).
+    std::string filePath() const;
+    /// Whether values are written to disk (false after a write failed, or with no folder).
+    bool isPersistent() const { return persistent_; }
+
+    /// The header line of the file, with the format version.
+    static constexpr const char* kHeader = "nestsweep-settings 1";
+    /// The last line of a complete file.
+    static constexpr const char* kEndMarker = "end";
+
+private:
+    void load();
+    void set(const std::string& key, const std::string& text);
+    bool write();
+    static bool isValidKey(const std::string& key);
+
+    std::string folder_;
+    std::map<std::string, std::string> values_;  // key -> "true" / "false" / decimal
+    bool persistent_ = true;
+};
+
+}  // namespace engine

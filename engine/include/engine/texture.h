@@ -1,0 +1,76 @@
+// Texture: the engine's record of something a renderer can draw from: a picture file (by full
+// path and real pixel size) or a label's rasterised text. The engine never holds pixels; the
+// render device creates its own texture from this record and caches it under `deviceHandle`.
+// TextureCache shares one picture record per full path.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ref.h"
+#include "engine/text_style.h"
+
+namespace engine {
+
+class ImageSource;
+
+/// What a texture is made from.
+enum class TextureKind { Picture, Text };
+
+/// A drawable source, shared by reference.
+class Texture : public Ref {
+public:
+    /// A picture file of the given pixel size.
+    static Texture* createPicture(const std::string& fullPath, int width, int height);
+    /// A label's text; its size is the label's content size (design points).
+    static Texture* createText(const TextStyle& style, Size size);
+
+    TextureKind kind() const { return kind_; }
+    /// Full path of the picture file ("" for text).
+    const std::string& path() const { return path_; }
+    /// Pixel width of the picture (design points for text).
+    int width() const { return width_; }
+    /// Pixel height of the picture (design points for text).
+    int height() const { return height_; }
+    /// The text and look of a text texture.
+    const TextStyle& textStyle() const { return style_; }
+    /// Replaces the text and size of a text texture; bumps version().
+    void setText(const TextStyle& style, Size size);
+    /// Grows whenever the content changes, so a device knows to re-create its copy.
+    std::uint64_t version() const { return version_; }
+
+    /// Free for the render device: its own handle for the GPU or software copy (0 = none yet).
+    mutable std::uint64_t deviceHandle = 0;
+    /// Free for the render device: the version() its copy was made from.
+    mutable std::uint64_t deviceVersion = 0;
+
+private:
+    Texture() = default;
+    TextureKind kind_ = TextureKind::Picture;
+    std::string path_;
+    int width_ = 0;
+    int height_ = 0;
+    TextStyle style_;
+    std::uint64_t version_ = 1;
+};
+
+/// Picture textures by full path. Reads each picture's size once through the ImageSource.
+class TextureCache {
+public:
+    explicit TextureCache(ImageSource& images) : images_(images) {}
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    /// The picture at `fullPath`, or null if it cannot be read (logged once per path).
+    Texture* picture(const std::string& fullPath);
+    /// Drops the cache's references (textures still used by sprites stay alive).
+    void clear();
+
+private:
+    ImageSource& images_;
+    std::unordered_map<std::string, Texture*> pictures_;
+};
+
+}  // namespace engine

@@ -90,7 +90,7 @@ void BuildDrawList(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(StepFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildDrawList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -89,11 +89,11 @@ float SdlFontRenderer::glowRadius(const engine::TextStyle& style) {
 }
 
 float SdlFontRenderer::effectPadding(const engine::TextStyle& style) {
+    // The shadow is cast by the glowing lettering, so both reaches add up.
     float pad = glowRadius(style);
     if (style.shadow) {
-        const float reach = std::max(std::fabs(style.shadowOffset.x), std::fabs(style.shadowOffset.y)) +
-                            static_cast<float>(style.shadowBlur);
-        pad = std::max(pad, reach);
+        pad += std::max(std::fabs(style.shadowOffset.x), std::fabs(style.shadowOffset.y)) +
+               static_cast<float>(style.shadowBlur);
     }
     return std::ceil(pad);
 }
@@ -195,19 +195,28 @@ bool SdlFontRenderer::rasterizeText(const engine::TextStyle& style, engine::Size
         SDL_FreeSurface(line);
     }
 
+    Mask glow;
+    if (style.glow) {
+        const int radius = std::max(1, static_cast<int>(std::lround(glowRadius(style) * pixelsPerPoint)));
+        glow = blur(dilate(glyphs, (radius + 1) / 2), radius);
+    }
     Layers layers(width, height);
     if (style.shadow) {
+        // The shadow is cast by everything drawn: the glyphs and their glow.
+        Mask caster = glyphs;
+        if (style.glow) {
+            for (std::size_t i = 0; i < caster.coverage.size(); ++i) {
+                caster.coverage[i] = std::max(caster.coverage[i], glow.coverage[i]);
+            }
+        }
         const int blurPixels = static_cast<int>(std::lround(static_cast<float>(style.shadowBlur) * pixelsPerPoint));
         // Offsets are in design points with y up; raster rows go down.
-        layers.paint(shifted(blur(glyphs, blurPixels),
+        layers.paint(shifted(blur(caster, blurPixels),
                              static_cast<int>(std::lround(style.shadowOffset.x * pixelsPerPoint)),
                              static_cast<int>(std::lround(-style.shadowOffset.y * pixelsPerPoint))),
                      style.shadowColor);
     }
-    if (style.glow) {
-        const int radius = std::max(1, static_cast<int>(std::lround(glowRadius(style) * pixelsPerPoint)));
-        layers.paint(blur(dilate(glyphs, (radius + 1) / 2), radius), style.glowColor);
-    }
+    if (style.glow) layers.paint(glow, style.glowColor);
     layers.paint(glyphs, style.textColor);
     layers.toImage(out);
     return true;

@@ -1,7 +1,8 @@
 // SdlFontRenderer: the engine's text measurer and rasteriser on SDL_ttf. Uses the label's font
 // file when it opens, else Debian's DejaVu Sans (bold: DejaVu Sans Bold), found at run time.
-// Lines break at the wrap box; each line is aligned in the box; glow and shadow are drawn
-// around the glyphs, and the measured size leaves room for them. Keeps opened fonts; the render
+// Lines break at the wrap box; each line is aligned in the box; the glow is a soft outline
+// around the glyphs and the shadow an offset (optionally blurred) copy of glyphs and glow; the
+// measured size leaves room for both. Keeps opened fonts; the render
 // device keeps the rasters (a label that does not change is not rasterised again).
 // Without any usable font it measures by a fixed rule, says so once, and draws no text.
 #pragma once

@@ -37,6 +37,7 @@ public:
     bool isStopped() const { return stopped_; }
 
 protected:
+    friend class ActionManager;
     Action() = default;
     Node* target_ = nullptr;
     bool stopped_ = false;

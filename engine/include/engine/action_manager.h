@@ -61,11 +61,12 @@ private:
         bool paused = false;
         bool hasRemoved = false;
     };
+    // Removal only marks; compact() releases at the end of the next update (or in removeAll),
+    // so removing many targets one by one stays linear.
 
     TargetEntry* find(const Node* target) const;
-    void markRemoved(TargetEntry& entry, Running& running);
-    void compact(TargetEntry& entry);
-    void dropEmptyTargets();
+    void markRemoved(TargetEntry& entry, std::size_t index);
+    void compact();
 
     std::vector<TargetEntry*> entries_;  // in order of each target's first action
     std::unordered_map<const Node*, TargetEntry*> byTarget_;

@@ -1,6 +1,7 @@
 // Button: a sprite that reports touches on it (began, moved, ended, cancelled) to one callback.
 // It claims a touch that begins inside it while it is visible and enabled, and swallows it.
-// Owns its touch listener; does not animate.
+// Owns its touch listener, which is registered at creation and, like every listener, removed
+// when the button leaves the scene: a removed button does not work again. Does not animate.
 #pragma once
 
 #include <functional>

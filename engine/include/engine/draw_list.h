@@ -55,4 +55,8 @@ private:
 /// Packs a colour (0..255 each) and an opacity 0..255 into a premultiplied vertex colour.
 DrawVertex makeVertex(Vec2 position, float u, float v, Color3B color, std::uint8_t alpha);
 
+/// Appends the local rect (0, 0, size) through `world` as one quad showing the whole texture.
+void addTexturedRect(DrawList& list, const Texture* texture, BlendFunc blend,
+                     const AffineTransform& world, Size size, Color3B tint, std::uint8_t alpha);
+
 }  // namespace engine

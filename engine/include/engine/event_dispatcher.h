@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/events.h"
@@ -53,8 +54,10 @@ private:
     };
     enum class TouchPhase { Moved, Ended, Cancelled };
 
-    std::vector<EventListener*> listenersInPriorityOrder(Node* scene, EventListener::Type type);
+    using Candidates = std::vector<std::pair<EventListener*, Node*>>;  // both retained
+    Candidates listenersInPriorityOrder(Node* scene, EventListener::Type type);
     void finishTouch(int id, Vec2 viewPoint, TouchPhase phase);
+    void dispatchKey(Node* scene, KeyCode key, bool pressed);
     static bool canReceive(const EventListener* listener);
 
     std::vector<EventListener*> listeners_;  // in registration order

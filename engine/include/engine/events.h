@@ -13,7 +13,8 @@ namespace engine {
 
 class Node;
 
-/// One finger on the screen. Points are in design units.
+/// One finger on the screen. Points are in design units. The Touch* a listener receives is
+/// valid only during that call: copy what you need.
 class Touch {
 public:
     Touch() = default;

@@ -157,11 +157,11 @@ public:
     /// Calls fn once, `delaySeconds` after now, with the seconds since scheduling. A second
     /// scheduleOnce of a key that is still pending is ignored.
     void scheduleOnce(std::function<void(float)> fn, float delaySeconds, const std::string& key);
-    /// Calls fn every `intervalSeconds` (0 = every frame), for ever. Rescheduling a pending key
-    /// updates its interval.
+    /// Calls fn every `intervalSeconds` (0 = every frame), for ever, the first time one interval
+    /// from now. Rescheduling a pending key updates its interval.
     void schedule(std::function<void(float)> fn, float intervalSeconds, const std::string& key);
-    /// Calls fn first after `delaySeconds`, then every `intervalSeconds`, `repeat` more times
-    /// (kRepeatForever = without end), so repeat + 1 calls in all.
+    /// Calls fn first after `delaySeconds` (0 = after one interval), then every
+    /// `intervalSeconds`, `repeat` more times (kRepeatForever = without end): repeat + 1 calls.
     void schedule(std::function<void(float)> fn, float intervalSeconds, unsigned repeat,
                   float delaySeconds, const std::string& key);
     /// Cancels the timer with this key (if any).
@@ -198,6 +198,7 @@ public:
     std::uint64_t eventOrder = 0;
 
 protected:
+    friend class Runner;
     Node();
     /// Position means the bottom-left corner while scale and rotation still pivot on the anchor
     /// (scenes and layers).

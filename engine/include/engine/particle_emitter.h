@@ -48,7 +48,6 @@ public:
     /// Advances emission and particles by dt seconds (called every frame by the scheduler).
     void update(float dt) override;
 
-    void onEnter() override;
     void draw(DrawList& list, const AffineTransform& world, std::uint8_t opacity) override;
 
 protected:

@@ -148,10 +148,10 @@ private:
     void enterScene(Scene* scene);
     void exitRunningScene();
     void advanceFade(double dt);
+    void freezeTree(Node* node);
     void drawNode(DrawList& list, Node* node, const AffineTransform& parentWorld,
                   unsigned parentOpacity);
     bool inputAllowed() const;
-    Vec2 designPoint(Vec2 viewPoint) const { return convertToGL(viewPoint); }
 
     static std::atomic<Runner*> instance_;
 
@@ -180,6 +180,7 @@ private:
     View* view_ = nullptr;
     Scene* runningScene_ = nullptr;
     Scene* pendingScene_ = nullptr;
+    double pendingFadeSeconds_ = 0.0;  // > 0: the pending switch goes through a fade
     Fade fade_;
     DrawList frameList_;
     double totalTime_ = 0.0;

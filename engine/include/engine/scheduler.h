@@ -33,9 +33,10 @@ public:
     /// already pending on the target (the first timer keeps its time).
     void scheduleOnce(const void* target, const std::string& key, Callback fn, float delaySeconds,
                       bool paused);
-    /// A call after `delaySeconds`, then one every `intervalSeconds` (0 = every step), `repeat`
-    /// more times (kForever = no end). A pending repeating key gets the new interval; a pending
-    /// one-shot key is left alone.
+    /// A call after `delaySeconds` (or, when that is 0, after one interval), then one every
+    /// `intervalSeconds` (0 = every step), `repeat` more times (kForever = no end). The callback
+    /// gets the seconds since its previous call. A pending repeating key gets the new interval;
+    /// a pending one-shot key is left alone.
     void schedule(const void* target, const std::string& key, Callback fn, float intervalSeconds,
                   unsigned repeat, float delaySeconds, bool paused);
     /// Cancels one timer.
@@ -70,8 +71,9 @@ private:
         Callback fn;
         double interval;
         double delay;
-        double elapsed = 0.0;      // since the last call (or since scheduling)
-        unsigned repeat;           // calls left after the first (kForever = no end)
+        double elapsed = 0.0;      // towards the next call (the backlog of a late step included)
+        double sinceLastCall = 0.0;
+        unsigned callsLeft;        // kForever = no end
         bool once;
         bool firstCallDone = false;
         bool cancelled = false;

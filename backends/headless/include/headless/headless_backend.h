@@ -111,7 +111,7 @@ class HeadlessBackend {
 public:
     explicit HeadlessBackend(const HeadlessOptions& options);
     /// The Runner configuration pointing at these objects (they must outlive the Runner).
-    engine::RunnerConfig config() const;
+    engine::RunnerConfig config();
 
     PngSizeImageSource images;
     FixedWidthFontRenderer fonts;

@@ -1,0 +1,61 @@
+// Texture records and the picture cache.
+#include "engine/texture.h"
+
+#include "engine/backend.h"
+#include "engine/log.h"
+
+namespace engine {
+
+Texture* Texture::createPicture(const std::string& fullPath, int width, int height) {
+    Texture* texture = new Texture();
+    texture->kind_ = TextureKind::Picture;
+    texture->path_ = fullPath;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->autorelease();
+    return texture;
+}
+
+Texture* Texture::createText(const TextStyle& style, Size size) {
+    Texture* texture = new Texture();
+    texture->kind_ = TextureKind::Text;
+    texture->setText(style, size);
+    texture->autorelease();
+    return texture;
+}
+
+void Texture::setText(const TextStyle& style, Size size) {
+    style_ = style;
+    width_ = static_cast<int>(size.width + 0.5f);
+    height_ = static_cast<int>(size.height + 0.5f);
+    ++version_;
+}
+
+TextureCache::~TextureCache() { clear(); }
+
+Texture* TextureCache::picture(const std::string& fullPath) {
+    auto it = pictures_.find(fullPath);
+    if (it != pictures_.end()) return it->second;
+    int width = 0;
+    int height = 0;
+    Texture* texture = nullptr;
+    if (images_.readImageSize(fullPath, width, height) && width > 0 && height > 0) {
+        texture = Texture::createPicture(fullPath, width, height);
+        texture->retain();
+    } else {
+        logLine("engine: picture unreadable: \"%s\" (not a picture this backend can read)",
+                fullPath.c_str());
+    }
+    // A null entry remembers the failure, so the file is read and logged once.
+    pictures_.emplace(fullPath, texture);
+    return texture;
+}
+
+void TextureCache::clear() {
+    for (auto& entry : pictures_) {
+        if (entry.second) entry.second->release();
+    }
+    pictures_.clear();
+}
+
+}  // namespace engine

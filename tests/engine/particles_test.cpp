@@ -1,0 +1,149 @@
+// Particle definitions (our plist parser) and emitter behaviour.
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "test_support.h"
+
+namespace enginetest {
+namespace {
+
+using namespace engine;
+
+const char* const kSparkles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+    <!-- a burst of stars -->
+    <key>maxParticles</key><integer>60</integer>
+    <key>duration</key><real>0.5</real>
+    <key>particleLifespan</key><real>1.0</real>
+    <key>particleLifespanVariance</key><real>0</real>
+    <key>angle</key><real>90</real>
+    <key>angleVariance</key><real>0</real>
+    <key>speed</key><real>100</real>
+    <key>speedVariance</key><string>0</string>
+    <key>gravityx</key><real>0</real>
+    <key>gravityy</key><real>0</real>
+    <key>startParticleSize</key><real>20</real>
+    <key>finishParticleSize</key><real>-1</real>
+    <key>startColorRed</key><real>1</real>
+    <key>startColorGreen</key><real>0.9</real>
+    <key>startColorBlue</key><real>0.43</real>
+    <key>startColorAlpha</key><real>1</real>
+    <key>finishColorAlpha</key><real>0</real>
+    <key>emitterType</key><integer>0</integer>
+    <key>blendFuncSource</key><integer>770</integer>
+    <key>blendFuncDestination</key><integer>1</integer>
+    <key>textureFileName</key><string>star &amp; spark.png</string>
+    <key>extra</key><array><dict><key>nested</key><true/></dict><false/></array>
+</dict>
+</plist>
+)";
+
+class ParticlesTest : public EngineTest {};
+
+TEST_F(ParticlesTest, ParsesAnEditorsDefinition) {
+    ParticleDefinition d;
+    std::string error;
+    ASSERT_TRUE(parseParticleDefinition(kSparkles, d, error)) << error;
+    EXPECT_EQ(d.maxParticles, 60);
+    EXPECT_EQ(d.duration, 0.5f);
+    EXPECT_EQ(d.speed, 100.0f);
+    EXPECT_EQ(d.finishSize, -1.0f);
+    EXPECT_NEAR(d.startColor.b, 0.43f, 1e-6f);
+    EXPECT_EQ(d.finishColor.a, 0.0f);
+    EXPECT_EQ(d.textureFileName, "star & spark.png");
+    EXPECT_EQ(d.blend, (BlendFunc{BlendFactor::One, BlendFactor::One}));  // premultiplied additive
+    EXPECT_EQ(d.emissionRate(), 60.0f);
+    EXPECT_EQ(d.mode, ParticleDefinition::Mode::Gravity);
+}
+
+TEST_F(ParticlesTest, BrokenDefinitionsAreRefusedWithTheirLine) {
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    const std::string deep = std::string(200, '\0');
+    std::string nested = "<plist>";
+    for (int i = 0; i < 100; ++i) nested += "<array>";
+    const Case cases[] = {
+        {"", "expected a tag"},
+        {"<plist><dict><key>maxParticles</key><integer>12", "unterminated"},
+        {"<plist>\n<dict>\n<key>a</key><real>one</real></dict></plist>", "line 3"},
+        {"<plist><dict><real>1</real></dict></plist>", "expected <key>"},
+        {"<plist><dict><key>a</key><blob/></dict></plist>", "unknown tag"},
+        {"<plist><array></array></plist>", "does not hold a dictionary"},
+        {nested.c_str(), "too deep"},
+        {"<plist><dict></dict></plist><dict>", "after the end"},
+        {"<plist><dict><key>a</key><real>1e999</real></dict></plist>", "not a number"},
+    };
+    for (const Case& c : cases) {
+        ParticleDefinition d;
+        std::string error;
+        EXPECT_FALSE(parseParticleDefinition(c.text, d, error)) << c.text;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.text << " -> " << error;
+        EXPECT_EQ(d.maxParticles, 0);
+    }
+}
+
+TEST_F(ParticlesTest, AnEmitterBurstsInWorldSpaceAndStopsAfterItsDuration) {
+    assets.writeFile("sparkle.plist", kSparkles);
+    assets.writePng("star & spark.png", 16, 16);
+    Layer* layer = runLayer();
+    ParticleEmitter* emitter = ParticleEmitter::create("sparkle.plist");
+    emitter->setPosition(Vec2(300, 200));
+    layer->addChild(emitter, 70);
+    EXPECT_TRUE(emitter->isActive());
+    frames(15);  // 0.25 s at 60 per second
+    EXPECT_NEAR(static_cast<double>(emitter->particleCount()), 15.0, 1.0);
+    emitter->setPosition(Vec2(900, 600));  // live particles stay where they were emitted
+    DrawList list;
+    game->runner().buildDrawList(list);
+    ASSERT_FALSE(list.vertices().empty());
+    EXPECT_LT(list.vertices()[0].x, 400.0f);
+    EXPECT_EQ(list.commands()[0].blend, (BlendFunc{BlendFactor::One, BlendFactor::One}));
+    frames(30);
+    EXPECT_FALSE(emitter->isActive());  // 0.5 s duration
+    const std::size_t alive = emitter->particleCount();
+    EXPECT_GT(alive, 0u);
+    game->advance(1.1);
+    EXPECT_EQ(emitter->particleCount(), 0u);  // lived out their second
+    emitter->start();
+    frames(6);
+    EXPECT_GT(emitter->particleCount(), 0u);
+    EXPECT_TRUE(game->missingFiles().empty());
+}
+
+TEST_F(ParticlesTest, AMissingOrBrokenDefinitionEmitsNothingAndSaysSo) {
+    assets.writeFile("broken.plist", "<plist><dict><key>maxParticles</key><integer>5");
+    Layer* layer = runLayer();
+    testing::internal::CaptureStderr();
+    ParticleEmitter* missing = ParticleEmitter::create("bigSparkles.plist");
+    ParticleEmitter* broken = ParticleEmitter::create("broken.plist");
+    const std::string log = testing::internal::GetCapturedStderr();
+    layer->addChild(missing);
+    layer->addChild(broken);
+    frames(30);
+    EXPECT_EQ(missing->particleCount(), 0u);
+    EXPECT_EQ(broken->particleCount(), 0u);
+    EXPECT_NE(log.find("particle definition not found: \"bigSparkles.plist\""), std::string::npos);
+    EXPECT_NE(log.find("particle definition broken: \"broken.plist\""), std::string::npos) << log;
+}
+
+TEST_F(ParticlesTest, AMissingTextureSimulatesButDrawsNothing) {
+    std::string text = kSparkles;
+    Layer* layer = runLayer();
+    assets.writeFile("notexture.plist", text);
+    ParticleEmitter* emitter = ParticleEmitter::create("notexture.plist");
+    emitter->setStartColor(Color4F{0, 1, 0, 1});
+    layer->addChild(emitter);
+    frames(10);
+    EXPECT_GT(emitter->particleCount(), 0u);
+    DrawList list;
+    game->runner().buildDrawList(list);
+    EXPECT_TRUE(list.vertices().empty());
+    EXPECT_EQ(emitter->startColor().g, 1.0f);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -201,7 +201,10 @@ void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::Dr
     const std::uint32_t count = command.vertexCount - command.vertexCount % 3;
 
     // Quads (two triangles sharing an edge, as addQuad writes them) go as four indexed
-    // vertices, which lets the software renderer blit axis-aligned ones as rectangles.
+    // vertices. SDL's software renderer blits an axis-aligned pair as one rectangle (a copy
+    // instead of two rasterised triangles), but only when the shared edge runs from the
+    // top-left to the bottom-right corner, so each quad is cut along the diagonal joining its
+    // smallest and largest x + y on screen, whichever way it is flipped.
     vertices_.clear();
     indices_.clear();
     bool opaqueVertices = true;
@@ -227,7 +230,20 @@ void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::Dr
             push(v[i + 1]);
             push(v[i + 2]);
             push(v[i + 5]);
-            const int quad[6] = {a, a + 1, a + 2, a, a + 2, a + 3};
+            int smallest = 0;
+            int largest = 0;
+            for (int k = 1; k < 4; ++k) {
+                const SDL_FPoint& p = vertices_[static_cast<std::size_t>(a + k)].position;
+                const float sum = p.x + p.y;
+                const SDL_FPoint& ps = vertices_[static_cast<std::size_t>(a + smallest)].position;
+                const SDL_FPoint& pl = vertices_[static_cast<std::size_t>(a + largest)].position;
+                if (sum < ps.x + ps.y) smallest = k;
+                if (sum > pl.x + pl.y) largest = k;
+            }
+            const bool alongOneThree = (smallest % 2 == 1) && (largest % 2 == 1);
+            const int viaZeroTwo[6] = {a, a + 1, a + 2, a, a + 2, a + 3};
+            const int viaOneThree[6] = {a, a + 1, a + 3, a + 1, a + 2, a + 3};
+            const int* quad = alongOneThree ? viaOneThree : viaZeroTwo;
             indices_.insert(indices_.end(), quad, quad + 6);
             i += 6;
         } else {

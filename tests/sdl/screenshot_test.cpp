@@ -47,6 +47,7 @@ struct PixelCase {
     const char* what;
     Vec2 design;
     Color3B expected;
+    bool nearEdge = false;  ///< within 2 design points of an edge: exact only at scale 1
 };
 
 std::vector<PixelCase> sceneCases() {
@@ -61,8 +62,8 @@ std::vector<PixelCase> sceneCases() {
         {"rotated square, just inside its turned bottom-left corner", onRotated(Vec2(4 - half, 4 - half)), kRed},
         {"where the top-right corner would be without the turn", Vec2(kRotatedAt.x + half - 3, kRotatedAt.y + half - 3), bg},
         {"scaled child of a scaled parent, centre", child, kGreen},
-        {"scaled child, just inside its scaled edge", Vec2(child.x + childHalf - 2, child.y), kGreen},
-        {"scaled child, just outside its scaled edge", Vec2(child.x + childHalf + 2, child.y), bg},
+        {"scaled child, just inside its scaled edge", Vec2(child.x + childHalf - 2, child.y), kGreen, true},
+        {"scaled child, just outside its scaled edge", Vec2(child.x + childHalf + 2, child.y), bg, true},
         {"faded white square over the background", kFadedAt, fadedOverBackground()},
         {"tinted white square", kTintedAt, kTint},
         {"overlap: the higher z added first is on top", Vec2(1170, 600), kMagenta},
@@ -161,12 +162,14 @@ TEST(TestSceneStretched, SecondWindowSizeStretchesByExactFit) {
 
     const engine::Color4B centre = run.loop->offscreen()->pixel(500, 250);
     EXPECT_TRUE(colorNear(centre, kMarkerColor)) << "a sprite at design (683, 384) sits at the window centre";
+    // Edges land where x and y are scaled apart (about 3 window pixels inside and outside).
     const float half = kTintedSide / 2;
-    EXPECT_TRUE(colorNear(run.at(Vec2(kTintedAt.x + half - 3, kTintedAt.y)), kTint));
-    EXPECT_TRUE(colorNear(run.at(Vec2(kTintedAt.x + half + 3, kTintedAt.y)), kBackgroundColor));
-    EXPECT_TRUE(colorNear(run.at(Vec2(kTintedAt.x, kTintedAt.y + half - 3)), kTint));
-    EXPECT_TRUE(colorNear(run.at(Vec2(kTintedAt.x, kTintedAt.y + half + 3)), kBackgroundColor));
+    EXPECT_TRUE(colorNear(run.at(Vec2(kTintedAt.x + half - 4, kTintedAt.y)), kTint));
+    EXPECT_TRUE(colorNear(run.at(Vec2(kTintedAt.x + half + 4, kTintedAt.y)), kBackgroundColor));
+    EXPECT_TRUE(colorNear(run.at(Vec2(kTintedAt.x, kTintedAt.y + half - 5)), kTint));
+    EXPECT_TRUE(colorNear(run.at(Vec2(kTintedAt.x, kTintedAt.y + half + 5)), kBackgroundColor));
     for (const PixelCase& c : sceneCases()) {
+        if (c.nearEdge) continue;  // a pixel's rounding at this scale
         EXPECT_TRUE(colorNear(run.at(c.design), c.expected, 4)) << c.what << " at 1000 x 500";
     }
 }

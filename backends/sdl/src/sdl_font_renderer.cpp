@@ -172,6 +172,21 @@ bool SdlFontRenderer::rasterizeText(const engine::TextStyle& style, engine::Size
     const float wrap = style.dimensions.width > 0 ? std::max(1.0f, style.dimensions.width - 2 * pad) : 0.0f;
     const auto lines = breakLines(style.text, wrap,
                                   [layoutFont](const std::string& s) { return measureWidth(layoutFont, s); });
+    // A box measured by another rule (a headless runner's) can be smaller than this font's
+    // text: shrink the text to fit rather than cut it off.
+    float widest = 0.0f;
+    for (const TextLine& l : lines) widest = std::max(widest, measureWidth(rasterFont, l.text));
+    const float roomX = static_cast<float>(width) - 2 * padPixels;
+    const float roomY = static_cast<float>(height) - 2 * padPixels;
+    const float tall = static_cast<float>(TTF_FontLineSkip(rasterFont)) * static_cast<float>(lines.size());
+    float fit = 1.0f;
+    if (widest > roomX && widest > 0) fit = std::min(fit, roomX / widest);
+    if (tall > roomY && tall > 0) fit = std::min(fit, roomY / tall);
+    if (fit < 0.98f) {
+        if (TTF_Font* smaller = fontFor(style, pixelSizeFor(style.fontSize * pixelsPerPoint * std::max(fit, 0.05f)))) {
+            rasterFont = smaller;
+        }
+    }
     const int lineSkip = TTF_FontLineSkip(rasterFont);
     const float blockHeight = static_cast<float>(lineSkip) * static_cast<float>(lines.size());
     float top = padPixels;

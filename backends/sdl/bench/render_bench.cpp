@@ -1,12 +1,14 @@
 // Render benchmark: the software renderer's frame time at 1366 x 768 for the test scene, and for
-// a full-screen background plus 100 sprites (blended 128 px pictures, upright or turned). Draws
-// into the off-screen surface, so it runs without a display. Prints figures; passes no judgement.
+// a full-screen background plus 100 sprites (blended 128 px pictures, upright, turned, or tinted
+// and faded), drawn into the off-screen surface; with a display (xvfb-run) the same in a window
+// with its default renderer. Prints figures; passes no judgement.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/engine.h"
@@ -69,7 +71,7 @@ public:
         scene->addChild(background);
         for (int i = 0; i < sprites_; ++i) {
             engine::Sprite* s = engine::Sprite::create("bench_sprite.png");
-            s->setPosition(static_cast<float>(80 + (i % 10) * 125), static_cast<float>(80 + (i / 10) * 62));
+            s->setPosition(static_cast<float>(80 + (i % 10) * 125), static_cast<float>(80 + ((i / 10) % 11) * 62));
             if (field_ == Turned) s->setRotation(static_cast<float>(i * 7));
             if (field_ == TintedAndFaded) {
                 s->setColor(engine::Color3B{255, 180, 90});
@@ -86,50 +88,74 @@ private:
     int sprites_;
 };
 
-sdl::DesktopOptions offscreenOptions() {
+sdl::DesktopOptions benchOptions(bool windowed) {
     sdl::DesktopOptions options;
-    options.offscreen = true;
+    options.offscreen = !windowed;
+    options.fixedTimeStep = true;  // no waiting between frames
     options.assetRoots = {pictures().folder};
     options.windowSize = engine::Size(1366, 768);
     return options;
 }
 
-void runFrames(benchmark::State& state, engine::Application& app) {
+// Off-screen: the frame drawn into the surface. In a window: a whole frame (step, draw, present).
+void runFrames(benchmark::State& state, engine::Application& app, bool windowed) {
     if (!pictures().ok) {
         state.SkipWithError("cannot write the pictures");
         return;
     }
-    sdl::DesktopLoop loop(offscreenOptions());
+    sdl::DesktopLoop loop(benchOptions(windowed));
     if (!loop.start(app)) {
-        state.SkipWithError("the off-screen loop did not start");
+        state.SkipWithError("the loop did not start");
         return;
     }
     for (int i = 0; i < 3; ++i) loop.runOneFrame();  // textures made, caches warm
     for (auto _ : state) {
-        loop.offscreen()->render(loop.runner());
+        if (windowed) {
+            loop.runOneFrame();
+        } else {
+            loop.offscreen()->render(loop.runner());
+        }
     }
     state.counters["draw_calls"] = static_cast<double>(loop.renderDevice().stats().commands);
 }
 
-void BM_TestSceneFrame(benchmark::State& state) {
+void testSceneFrame(benchmark::State& state, bool windowed) {
     testscene::TestSceneApp app;
-    runFrames(state, app);
+    runFrames(state, app, windowed);
 }
-BENCHMARK(BM_TestSceneFrame)->Unit(benchmark::kMillisecond);
 
-void BM_BackgroundAndSprites(benchmark::State& state) {
+void backgroundAndSprites(benchmark::State& state, bool windowed) {
     FieldApp app(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    runFrames(state, app);
+    runFrames(state, app, windowed);
 }
-BENCHMARK(BM_BackgroundAndSprites)
-    ->ArgNames({"field", "sprites"})
-    ->Args({Upright, 0})
-    ->Args({BlendedBackground, 0})
-    ->Args({Upright, 100})
-    ->Args({Turned, 100})
-    ->Args({TintedAndFaded, 100})
-    ->Unit(benchmark::kMillisecond);
+
+void fieldArgs(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"field", "sprites"})
+        ->Args({Upright, 0})
+        ->Args({BlendedBackground, 0})
+        ->Args({Upright, 100})
+        ->Args({Turned, 100})
+        ->Args({TintedAndFaded, 100})
+        ->Args({Turned, 200})
+        ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// field: 0 upright sprites, 1 turned, 2 tinted and faded, 3 background at opacity 254 (blended).
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("Offscreen/TestSceneFrame", testSceneFrame, false)->Unit(benchmark::kMillisecond);
+    fieldArgs(benchmark::RegisterBenchmark("Offscreen/BackgroundAndSprites", backgroundAndSprites, false));
+    std::string noDisplay;
+    if (sdl::displayAvailable(noDisplay)) {
+        // The window's default renderer (OpenGL under a virtual X server).
+        benchmark::RegisterBenchmark("Window/TestSceneFrame", testSceneFrame, true)->Unit(benchmark::kMillisecond);
+        fieldArgs(benchmark::RegisterBenchmark("Window/BackgroundAndSprites", backgroundAndSprites, true));
+    } else {
+        std::fprintf(stderr, "render bench: %s; only the off-screen figures are measured\n", noDisplay.c_str());
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,6 @@
 // Desktop options: a small hand-written parser (no option library on every target).
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 
 #include "sdl/desktop.h"
 
@@ -78,9 +78,15 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
             if (!value(options.screenshotPath)) return false;
         } else if (arg == "--assets") {
             if (!value(v)) return false;
-            options.assetRoots.push_back(v);
+            // The engine wants absolute asset roots; a relative one is taken from here.
+            std::error_code ec;
+            const std::filesystem::path absolute = std::filesystem::absolute(v, ec);
+            options.assetRoots.push_back(ec ? v : absolute.lexically_normal().string());
         } else if (arg == "--settings") {
             if (!value(options.settingsFolder)) return false;
+            std::error_code ec;
+            const std::filesystem::path absolute = std::filesystem::absolute(options.settingsFolder, ec);
+            if (!ec) options.settingsFolder = absolute.lexically_normal().string();
         } else {
             rest.push_back(arg);
         }

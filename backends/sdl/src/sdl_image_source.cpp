@@ -5,9 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-#include <unordered_set>
-
 #include "engine/log.h"
 #include "sdl_use.h"
 

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # desktop backend
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # the window's OpenGL renderer under a virtual X server (software rasteriser)
+  libgl1-mesa-dri
   # asset pack generator: drawing, sound synthesis and encoding, fallback font
   python3 python3-cairo python3-numpy python3-pil lame sox fonts-dejavu-core
   # the JNI bridge and its test in a real JVM

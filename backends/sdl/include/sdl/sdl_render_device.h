@@ -1,0 +1,93 @@
+// SdlRenderDevice: the engine's render device on an SDL_Renderer (a window's, GPU or software, or
+// a software one drawing into an off-screen surface). Each frame it clears to black and draws
+// the draw list's triangles with SDL_RenderGeometry, in the list's order, the design space
+// stretched to the renderer's output (exact fit). It makes and caches a texture per engine
+// texture (pictures through SdlImageSource, labels through SdlFontRenderer at the output's
+// scale) and drops textures unused for a while (the engine does not say when a texture dies).
+// Opaque pictures drawn at full opacity are drawn without blending. Does not present: the owner
+// of the renderer does, after any screenshot.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace sdl {
+
+class SdlImageSource;
+class SdlFontRenderer;
+enum class AlphaConvention;
+
+/// Counts of the last frame and of the texture cache.
+struct RenderStats {
+    std::size_t commands = 0;        ///< draw calls made in the last frame
+    std::size_t triangles = 0;       ///< triangles drawn in the last frame
+    std::size_t unblended = 0;       ///< draw calls of the last frame made without blending
+    std::size_t texturesMade = 0;    ///< textures created since the device was made
+    std::size_t texturesCached = 0;  ///< textures held now
+};
+
+/// Draws draw lists on an SDL renderer.
+class SdlRenderDevice : public engine::RenderDevice {
+public:
+    /// Draws with `renderer` (null = nothing until setRenderer); `images` and `fonts` make the
+    /// textures. None is owned; all must outlive the device.
+    SdlRenderDevice(SDL_Renderer* renderer, SdlImageSource& images, SdlFontRenderer& fonts);
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+    /// Destroys its textures (the renderer must still exist).
+    ~SdlRenderDevice() override;
+
+    void drawFrame(const engine::DrawList& list) override;
+    /// Draws with another renderer from now on (null = draw nothing); drops every texture,
+    /// which belonged to the old one.
+    void setRenderer(SDL_Renderer* renderer);
+
+    /// Whether textures are stored premultiplied (GPU renderers) or straight (software).
+    bool premultipliedTextures() const;
+    const RenderStats& stats() const { return stats_; }
+
+    /// Frames a texture may go undrawn before it is dropped (labels, pictures).
+    static constexpr std::uint64_t kTextUnusedFrames = 120;
+    static constexpr std::uint64_t kPictureUnusedFrames = 1800;
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;  // null: the source could not be made (drawn as nothing)
+        bool opaque = false;
+        bool isText = false;
+        std::uint64_t version = 0;
+        float pixelsPerPoint = 0.0f;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    CachedTexture* textureFor(const engine::Texture& texture, float pixelsPerPoint);
+    void makePicture(const engine::Texture& texture, CachedTexture& entry);
+    void makeText(const engine::Texture& texture, float pixelsPerPoint, CachedTexture& entry);
+    void dropUnused();
+    void dropAll();
+    void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command, float scaleX,
+                     float scaleY, float designHeight, float pixelsPerPoint);
+
+    SDL_Renderer* renderer_;
+    SdlImageSource& images_;
+    SdlFontRenderer& fonts_;
+    AlphaConvention convention_;
+    std::unordered_map<std::uint64_t, CachedTexture> textures_;  // by Texture::deviceHandle
+    std::unordered_set<std::string> reportedBlends_;
+    std::vector<SDL_Vertex> vertices_;  // scratch, reused each command
+    std::vector<int> indices_;
+    std::uint64_t frame_ = 0;
+    RenderStats stats_;
+};
+
+}  // namespace sdl

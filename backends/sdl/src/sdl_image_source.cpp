@@ -1,0 +1,103 @@
+// SdlImageSource: decode through SDL_image, convert to ARGB8888, keep a few decoded pictures
+// between the size query and the texture upload.
+#include "sdl/sdl_image_source.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/log.h"
+#include "sdl_use.h"
+
+namespace sdl {
+
+namespace {
+
+// Enough for a room's pictures between creating its sprites and drawing its first frame.
+constexpr std::size_t kKeptBytesLimit = 64u * 1024u * 1024u;
+constexpr std::size_t kKeptCountLimit = 48;
+
+std::size_t bytesOf(const SDL_Surface* surface) {
+    return static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+}
+
+}  // namespace
+
+SdlImageSource::SdlImageSource() : sdl_(std::make_unique<SdlUse>(0)) { startPictureDecoders(); }
+
+SdlImageSource::~SdlImageSource() {
+    for (Kept& k : kept_) SDL_FreeSurface(k.surface);
+}
+
+SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
+    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    if (!loaded) {
+        engine::logLine("sdl: picture cannot be decoded: \"%s\" (%s): drawn as nothing",
+                        fullPath.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxSide || loaded->h > kMaxSide) {
+        engine::logLine("sdl: picture has an unusable size %d x %d: \"%s\": drawn as nothing",
+                        loaded->w, loaded->h, fullPath.c_str());
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) {
+        engine::logLine("sdl: picture cannot be converted: \"%s\" (%s): drawn as nothing",
+                        fullPath.c_str(), SDL_GetError());
+    }
+    return argb;
+}
+
+void SdlImageSource::keep(const std::string& fullPath, SDL_Surface* surface) {
+    kept_.push_back(Kept{fullPath, surface});
+    keptBytes_ += bytesOf(surface);
+    while (kept_.size() > 1 && (keptBytes_ > kKeptBytesLimit || kept_.size() > kKeptCountLimit)) {
+        keptBytes_ -= bytesOf(kept_.front().surface);
+        SDL_FreeSurface(kept_.front().surface);
+        kept_.pop_front();
+    }
+}
+
+SDL_Surface* SdlImageSource::takeKept(const std::string& fullPath) {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->path != fullPath) continue;
+        SDL_Surface* surface = it->surface;
+        keptBytes_ -= bytesOf(surface);
+        kept_.erase(it);
+        return surface;
+    }
+    return nullptr;
+}
+
+bool SdlImageSource::readImageSize(const std::string& fullPath, int& width, int& height) {
+    SDL_Surface* surface = takeKept(fullPath);
+    if (!surface) surface = decode(fullPath);
+    if (!surface) return false;
+    width = surface->w;
+    height = surface->h;
+    keep(fullPath, surface);
+    return true;
+}
+
+bool SdlImageSource::decodeImage(const std::string& fullPath, engine::Image& out) {
+    SDL_Surface* surface = loadSurface(fullPath);
+    if (!surface) return false;
+    out.width = surface->w;
+    out.height = surface->h;
+    out.premultiplied = false;
+    out.rgba.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
+    // ARGB8888 is one 32-bit word per pixel; the engine wants bytes R, G, B, A.
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                      surface->pitch, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), surface->w * 4);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+SDL_Surface* SdlImageSource::loadSurface(const std::string& fullPath) {
+    if (SDL_Surface* kept = takeKept(fullPath)) return kept;
+    return decode(fullPath);
+}
+
+}  // namespace sdl

@@ -1,0 +1,298 @@
+// SdlRenderDevice: texture cache by engine handle, design-to-output mapping, one
+// SDL_RenderGeometry call per draw command.
+#include "sdl/sdl_render_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "blend_mapping.h"
+#include "engine/log.h"
+#include "engine/texture.h"
+#include "sdl/sdl_font_renderer.h"
+#include "sdl/sdl_image_source.h"
+
+namespace sdl {
+
+namespace {
+
+// Handles are unique in the process, so a handle left on a texture by a device that is gone (or
+// dropped from this one) is never taken for another texture's copy.
+std::uint64_t nextHandle = 0;
+
+bool allOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) != 0xFFu) return false;
+        }
+    }
+    return true;
+}
+
+bool sameVertex(const engine::DrawVertex& a, const engine::DrawVertex& b) {
+    return std::memcmp(&a, &b, sizeof(engine::DrawVertex)) == 0;
+}
+
+// Vertex colours arrive premultiplied by opacity; straight drawing wants them back apart.
+std::uint8_t unpremultiply(std::uint8_t c, std::uint8_t a) {
+    if (a == 0) return 0;
+    return static_cast<std::uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+}
+
+const char* factorName(engine::BlendFactor f) {
+    static const char* const names[] = {"Zero",     "One",         "SrcColor",        "OneMinusSrcColor",
+                                        "SrcAlpha", "OneMinusSrcAlpha", "DstAlpha",   "OneMinusDstAlpha",
+                                        "DstColor", "OneMinusDstColor"};
+    return names[static_cast<int>(f)];
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SdlImageSource& images, SdlFontRenderer& fonts)
+    : renderer_(nullptr), images_(images), fonts_(fonts), convention_(AlphaConvention::Straight) {
+    setRenderer(renderer);
+}
+
+SdlRenderDevice::~SdlRenderDevice() { dropAll(); }
+
+void SdlRenderDevice::dropAll() {
+    for (auto& entry : textures_) {
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    }
+    textures_.clear();
+    stats_.texturesCached = 0;
+}
+
+void SdlRenderDevice::setRenderer(SDL_Renderer* renderer) {
+    dropAll();
+    renderer_ = renderer;
+    convention_ = renderer ? conventionFor(renderer) : AlphaConvention::Straight;
+}
+
+bool SdlRenderDevice::premultipliedTextures() const {
+    return convention_ == AlphaConvention::Premultiplied;
+}
+
+void SdlRenderDevice::makePicture(const engine::Texture& texture, CachedTexture& entry) {
+    SDL_Surface* surface = images_.loadSurface(texture.path());
+    if (!surface) return;
+    entry.opaque = allOpaque(surface);
+    if (convention_ == AlphaConvention::Premultiplied && !entry.opaque) {
+        SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+    }
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      surface->w, surface->h);
+    if (entry.texture) {
+        SDL_UpdateTexture(entry.texture, nullptr, surface->pixels, surface->pitch);
+    } else {
+        engine::logLine("sdl: no texture for \"%s\" (%d x %d): %s: drawn as nothing",
+                        texture.path().c_str(), surface->w, surface->h, SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+}
+
+void SdlRenderDevice::makeText(const engine::Texture& texture, float pixelsPerPoint, CachedTexture& entry) {
+    engine::Image image;
+    const engine::Size size(static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+    if (!fonts_.rasterizeText(texture.textStyle(), size, pixelsPerPoint, image)) return;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+        return;
+    }
+    std::vector<Uint32> argb(static_cast<std::size_t>(image.width) * image.height);
+    const int pitch = image.width * 4;
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
+    const bool wantPremultiplied = convention_ == AlphaConvention::Premultiplied;
+    if (wantPremultiplied && !image.premultiplied) {
+        SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch,
+                             SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
+    } else if (!wantPremultiplied && image.premultiplied) {
+        for (Uint32& p : argb) {
+            const auto a = static_cast<std::uint8_t>(p >> 24);
+            p = (p & 0xFF000000u) | (Uint32{unpremultiply(static_cast<std::uint8_t>(p >> 16), a)} << 16) |
+                (Uint32{unpremultiply(static_cast<std::uint8_t>(p >> 8), a)} << 8) |
+                unpremultiply(static_cast<std::uint8_t>(p), a);
+        }
+    }
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      image.width, image.height);
+    if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, argb.data(), pitch);
+}
+
+SdlRenderDevice::CachedTexture* SdlRenderDevice::textureFor(const engine::Texture& texture,
+                                                            float pixelsPerPoint) {
+    const bool isText = texture.kind() == engine::TextureKind::Text;
+    auto it = textures_.find(texture.deviceHandle);
+    if (it != textures_.end()) {
+        CachedTexture& entry = it->second;
+        const bool stale = entry.version != texture.version() ||
+                           (isText && entry.pixelsPerPoint != pixelsPerPoint);
+        if (!stale) {
+            entry.lastUsedFrame = frame_;
+            return &entry;
+        }
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        textures_.erase(it);
+    }
+    texture.deviceHandle = ++nextHandle;
+    texture.deviceVersion = texture.version();
+    CachedTexture& entry = textures_[texture.deviceHandle];
+    entry.isText = isText;
+    entry.version = texture.version();
+    entry.pixelsPerPoint = pixelsPerPoint;
+    entry.lastUsedFrame = frame_;
+    if (isText) {
+        makeText(texture, pixelsPerPoint, entry);
+    } else {
+        makePicture(texture, entry);
+    }
+    if (entry.texture) {
+        ++stats_.texturesMade;
+        // Linear filtering looks right only on premultiplied textures; the software renderer's
+        // scaled blits are nearest anyway.
+        SDL_SetTextureScaleMode(entry.texture, convention_ == AlphaConvention::Premultiplied
+                                                   ? SDL_ScaleModeLinear
+                                                   : SDL_ScaleModeNearest);
+    }
+    return &entry;
+}
+
+void SdlRenderDevice::dropUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const std::uint64_t limit = it->second.isText ? kTextUnusedFrames : kPictureUnusedFrames;
+        if (frame_ - it->second.lastUsedFrame > limit) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::DrawCommand& command,
+                                  float scaleX, float scaleY, float designHeight, float pixelsPerPoint) {
+    const auto& source = list.vertices();
+    if (command.vertexCount < 3 ||
+        static_cast<std::size_t>(command.firstVertex) + command.vertexCount > source.size()) {
+        return;
+    }
+    CachedTexture* entry = nullptr;
+    if (command.texture) {
+        entry = textureFor(*command.texture, pixelsPerPoint);
+        if (!entry->texture) return;
+    }
+
+    BlendChoice blend = chooseBlend(command.blend, convention_);
+    if (!blend.exact) {
+        const std::string key = std::string(factorName(command.blend.source)) + "/" +
+                                factorName(command.blend.destination);
+        if (reportedBlends_.insert(key).second) {
+            engine::logLine("sdl: blend %s is drawn approximately by this renderer", key.c_str());
+        }
+    }
+    const bool straight = convention_ == AlphaConvention::Straight;
+    const engine::DrawVertex* v = &source[command.firstVertex];
+    const std::uint32_t count = command.vertexCount - command.vertexCount % 3;
+
+    // Quads (two triangles sharing an edge, as addQuad writes them) go as four indexed
+    // vertices. SDL's software renderer blits an axis-aligned pair as one rectangle (a copy
+    // instead of two rasterised triangles), but only when the shared edge runs from the
+    // top-left to the bottom-right corner, so each quad is cut along the diagonal joining its
+    // smallest and largest x + y on screen, whichever way it is flipped.
+    vertices_.clear();
+    indices_.clear();
+    bool opaqueVertices = true;
+    auto push = [&](const engine::DrawVertex& d) {
+        SDL_Vertex out;
+        out.position.x = d.x * scaleX;
+        out.position.y = (designHeight - d.y) * scaleY;
+        out.tex_coord.x = d.u;
+        out.tex_coord.y = d.v;
+        if (straight) {
+            out.color = SDL_Color{unpremultiply(d.r, d.a), unpremultiply(d.g, d.a), unpremultiply(d.b, d.a), d.a};
+        } else {
+            out.color = SDL_Color{d.r, d.g, d.b, d.a};
+        }
+        opaqueVertices = opaqueVertices && d.a == 255;
+        vertices_.push_back(out);
+        return static_cast<int>(vertices_.size() - 1);
+    };
+    std::uint32_t i = 0;
+    while (i < count) {
+        if (i + 6 <= count && sameVertex(v[i + 3], v[i]) && sameVertex(v[i + 4], v[i + 2])) {
+            const int a = push(v[i]);
+            push(v[i + 1]);
+            push(v[i + 2]);
+            push(v[i + 5]);
+            int smallest = 0;
+            int largest = 0;
+            for (int k = 1; k < 4; ++k) {
+                const SDL_FPoint& p = vertices_[static_cast<std::size_t>(a + k)].position;
+                const float sum = p.x + p.y;
+                const SDL_FPoint& ps = vertices_[static_cast<std::size_t>(a + smallest)].position;
+                const SDL_FPoint& pl = vertices_[static_cast<std::size_t>(a + largest)].position;
+                if (sum < ps.x + ps.y) smallest = k;
+                if (sum > pl.x + pl.y) largest = k;
+            }
+            const bool alongOneThree = (smallest % 2 == 1) && (largest % 2 == 1);
+            const int viaZeroTwo[6] = {a, a + 1, a + 2, a, a + 2, a + 3};
+            const int viaOneThree[6] = {a, a + 1, a + 3, a + 1, a + 2, a + 3};
+            const int* quad = alongOneThree ? viaOneThree : viaZeroTwo;
+            indices_.insert(indices_.end(), quad, quad + 6);
+            i += 6;
+        } else {
+            for (int k = 0; k < 3; ++k) indices_.push_back(push(v[i + k]));
+            i += 3;
+        }
+    }
+
+    SDL_BlendMode mode = blend.mode;
+    if (entry && entry->opaque && opaqueVertices && command.blend == engine::BlendFunc::Premultiplied) {
+        mode = SDL_BLENDMODE_NONE;  // a full-screen background costs a copy, not a blend
+        ++stats_.unblended;
+    }
+    if (entry) {
+        SDL_SetTextureBlendMode(entry->texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    SDL_RenderGeometry(renderer_, entry ? entry->texture : nullptr, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.commands;
+    stats_.triangles += indices_.size() / 3;
+}
+
+void SdlRenderDevice::drawFrame(const engine::DrawList& list) {
+    if (!renderer_) return;
+    ++frame_;
+    stats_.commands = 0;
+    stats_.triangles = 0;
+    stats_.unblended = 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const engine::Size design = list.designSize;
+    if (design.width > 0 && design.height > 0 && outputWidth > 0 && outputHeight > 0) {
+        const float scaleX = static_cast<float>(outputWidth) / design.width;
+        const float scaleY = static_cast<float>(outputHeight) / design.height;
+        // Labels are rasterised at the larger scale so that they stay sharp when stretched.
+        const float pixelsPerPoint = std::max(scaleX, scaleY);
+        for (const engine::DrawCommand& command : list.commands()) {
+            drawCommand(list, command, scaleX, scaleY, design.height, pixelsPerPoint);
+        }
+    }
+    if (frame_ % 60 == 0) dropUnused();
+    stats_.texturesCached = textures_.size();
+}
+
+}  // namespace sdl

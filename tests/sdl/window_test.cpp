@@ -1,0 +1,98 @@
+// The windowed program itself: run under a virtual X server (when xvfb-run is there) for a few
+// frames, its screenshot must show the test scene where it belongs; with no display at all it
+// must say how to run without one.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "sdl_test_support.h"
+
+namespace {
+
+using engine::Vec2;
+using sdltest::colorNear;
+using namespace testscene;
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+engine::Color4B pixelOf(SDL_Surface* s, Vec2 design) {
+    const Vec2 p = sdltest::toPixel(design, engine::Size(static_cast<float>(s->w), static_cast<float>(s->h)));
+    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(p.y) * s->pitch;
+    const Uint32 v = reinterpret_cast<const Uint32*>(row)[static_cast<int>(p.x)];
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v), 255};
+}
+
+// Leak checking is off in the child: the X and GL client libraries keep memory until exit.
+const char* kChildEnvironment = "ASAN_OPTIONS=detect_leaks=0 ";
+
+TEST(DesktopWindow, TestSceneRunsInARealWindowUnderAVirtualXServer) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the windowed run is not tested";
+    }
+    const std::string shot = sdltest::outputPath("window_xvfb.png");
+    const std::string log = sdltest::outputPath("window_xvfb.log");
+    std::remove(shot.c_str());
+    const std::string command = std::string(kChildEnvironment) +
+                                "xvfb-run -a -s '-screen 0 1600x900x24' '" NESTSWEEP_TESTSCENE_PROGRAM
+                                "' --frames 30 --screenshot '" + shot + "' > '" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_EQ(status, 0) << readText(log);
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 1366);
+    EXPECT_EQ(s->h, 768);
+
+    std::set<Uint32> colours;
+    for (int y = 0; y < s->h; y += 8) {
+        for (int x = 0; x < s->w; x += 8) {
+            colours.insert(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x]);
+        }
+    }
+    EXPECT_GT(colours.size(), 10u) << "the screenshot is blank";
+    EXPECT_TRUE(colorNear(pixelOf(s, kMarkerAt), kMarkerColor, 3)) << "sprite at the centre";
+    EXPECT_TRUE(colorNear(pixelOf(s, kTintedAt), kTint, 3)) << "tinted sprite";
+    const float barLeft = kBarAt.x - kBarSize.width / 2;
+    EXPECT_TRUE(colorNear(pixelOf(s, Vec2(barLeft + kBarSize.width * 0.25f, kBarAt.y)), kBarColor, 3)) << "bar, filled part";
+    EXPECT_TRUE(colorNear(pixelOf(s, Vec2(barLeft + kBarSize.width * 0.35f, kBarAt.y)), kBackgroundColor, 3))
+        << "bar, empty part";
+    int glyph = 0;
+    for (float x = kLabelAt.x - 150; x < kLabelAt.x + 150; x += 1) {
+        for (float y = kLabelAt.y - 30; y < kLabelAt.y + 30; y += 1) {
+            const engine::Color4B c = pixelOf(s, Vec2(x, y));
+            glyph += c.r > 240 && c.g > 240 && c.b > 240;
+        }
+    }
+    EXPECT_GT(glyph, 500) << "the label's text";
+    SDL_FreeSurface(s);
+}
+
+TEST(DesktopWindow, WithoutADisplayItSaysHowToRunWithoutOne) {
+    const std::string log = sdltest::outputPath("no_display.log");
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
+                                kChildEnvironment + "'" NESTSWEEP_TESTSCENE_PROGRAM "' --frames 1 > '" + log +
+                                "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string said = readText(log);
+    EXPECT_NE(said.find("no display found (DISPLAY is not set)"), std::string::npos) << said;
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+    EXPECT_NE(said.find("xvfb-run scripts/play.sh"), std::string::npos) << said;
+}
+
+}  // namespace

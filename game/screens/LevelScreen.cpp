@@ -27,6 +27,8 @@ constexpr const char* kHousePicture = "LS_House.png";
 constexpr const char* kRoomPictureFrames[] = {"LS_Lvl_%d_1.png", "LS_Lvl_%d_2.png"};
 constexpr const char* kCaptionFont = "SFSpeedwaystarBold.ttf";
 constexpr float kCaptionFontSize = 20.0f;
+// The outline navy: the house's sign is cream, on which the default white is unreadable.
+constexpr engine::Color4B kCaptionColour{35, 48, 90, 255};
 constexpr SpriteRow kRightArrow{"LS_RightBtn.png", {1296, 341}};
 constexpr SpriteRow kLeftArrow{"LS_LeftBtn.png", {80, 341}};
 constexpr SpriteRow kHomeButton{"SW_LC_Btn_1.png", {70, 621}};
@@ -160,6 +162,7 @@ void LevelScreen::buildHouse(int room) {
         captions[room], kCaptionFont, kCaptionFontSize, engine::Size(0, 0),
         engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     caption->setPosition(centre + engine::Vec2(0.0f, kCaptionRise));
+    caption->setTextColor(kCaptionColour);
     house->addChild(caption);
     captionLabels[room] = caption;
 }

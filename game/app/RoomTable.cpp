@@ -3,6 +3,7 @@
 #include "app/RoomTable.h"
 
 #include "app/RoomStandIn.h"
+#include "rooms/BathRoomCleaning.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ engine::Scene* standIn() {
 }
 
 constexpr RoomEntry kRooms[kRoomCount] = {
-    {1, "BathRoomCleaning", "BATHROOM", RoomFamily::A, &standIn<1>},
+    {1, "BathRoomCleaning", "BATHROOM", RoomFamily::A, &BathRoomCleaning::createScene},
     {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &standIn<2>},
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &standIn<3>},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &standIn<4>},

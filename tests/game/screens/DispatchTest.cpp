@@ -11,6 +11,7 @@
 #include "app/RoomStandIn.h"
 #include "app/RoomTable.h"
 #include "engine/engine.h"
+#include "rooms/BathRoomCleaning.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
 
@@ -88,4 +89,16 @@ TEST(RoomDispatch, EachDispatcherMakesItsAdCallsInOrderThenOpensTheRoomOrNothing
                               : app.game().runningLayer<LoadingScreen>() != nullptr);
         }
     }
+}
+
+TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
+    AppRunOptions options;
+    options.startApp = false;
+    AppRun app(options);
+    app.game().runner().runWithScene(LevelScreen::createScene());
+    app.game().step();
+    WhichLevel = 1;
+    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().step();
+    EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
 }

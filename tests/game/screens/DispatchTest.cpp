@@ -102,3 +102,30 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().step();
     EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
 }
+
+#if __has_include("rooms/common/Setting.h") && __has_include("screens/Exitpopup.h")
+#include "screens/Exitpopup.h"
+
+TEST(RoomStandIn, CarriesTheHudSoTheExitPopupLeadsBackToTheLevelSelection) {
+    AppRunOptions options;
+    options.startApp = false;
+    AppRun app(options);
+    app.game().runner().runWithScene(LevelScreen::createScene());
+    app.game().step();
+    WhichLevel = 6;
+    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().step();
+    auto* room = app.game().runningLayer<RoomStandIn>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_NE(room->hudLayer, nullptr);
+
+    app.game().advance(1.1);  // the HUD's back key is live after 1 s
+    app.game().pressBack();
+    app.game().step();
+    auto* popup = app.game().runningLayer<Exitpopup>();
+    ASSERT_NE(popup, nullptr);
+    app.game().tap(popup->yesButton->position());
+    EXPECT_NE(app.waitFor<LevelScreen>(2.0), nullptr);
+    isRectAdopen = false;
+}
+#endif

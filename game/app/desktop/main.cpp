@@ -144,8 +144,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nestsweep: --headless needs --seconds N (how long to run)\n");
         return kExitUsage;
     }
-    const std::string assetFolder = options.assetFolder.empty() ? NESTSWEEP_ASSET_DIR : options.assetFolder;
+    // The engine takes absolute folders (a relative one would follow the working directory).
     std::error_code ignored;
+    const std::string assetFolder = std::filesystem::absolute(
+        options.assetFolder.empty() ? NESTSWEEP_ASSET_DIR : options.assetFolder, ignored).string();
+    if (!options.settingsFolder.empty()) {
+        options.settingsFolder = std::filesystem::absolute(options.settingsFolder, ignored).string();
+    }
     if (!std::filesystem::is_directory(assetFolder, ignored)) {
         std::fprintf(stderr, "nestsweep: no asset folder at %s (build the asset pack, or give --assets DIR)\n",
                      assetFolder.c_str());

@@ -3,6 +3,8 @@
 // the tap's refusal, the end of the room, and the looping tap stopped when the room is left.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "BathroomAt.h"
@@ -56,6 +58,8 @@ struct RubCase {
     const char* name;
     bool probeStaysOnTarget;  // for the move after the 51st
 };
+void PrintTo(const RubCase& c, std::ostream* out) { *out << c.name; }
+
 
 class RubRule : public testing::TestWithParam<RubCase> {};
 

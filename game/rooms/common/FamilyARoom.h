@@ -157,8 +157,6 @@ public:
     // --- Family A fields --------------------------------------------------------------------------
     /// Current stage, 1 = first; 0 before init.
     int stage = 0;
-    /// A tool or item is being dragged.
-    bool toolHeld = false;
     /// Opacity removed (or added) per move by the rub rule.
     float rubStep = 5.0f;
     /// A throttled sound is playing.

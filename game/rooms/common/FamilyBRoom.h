@@ -87,8 +87,6 @@ public:
 
     /// Current tool or task, 1 = first.
     int toolNumber = 0;
-    /// Something is being dragged (set and cleared by the room).
-    bool toolHeld = false;
     /// The sprite whose running delay throttles the rub sounds (set by the room).
     engine::Node* soundTimer = nullptr;
 

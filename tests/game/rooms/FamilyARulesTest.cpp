@@ -314,3 +314,55 @@ TEST(FamilyARules, LeavingThroughTheExitPopupStopsTheRunningTap) {
 }
 
 }  // namespace
+
+// --- Strange touch sequences ---------------------------------------------------------------------
+
+namespace {
+
+Vec2 view(Vec2 design) { return Vec2(design.x, 768 - design.y); }
+
+TEST(FamilyARules, ASecondFingerWhileDraggingIsIgnored) {
+    RoomRun run;
+    BathRoomCleaning* room = openBathroomAt(run, 3);
+    ASSERT_NE(room, nullptr);
+    const Vec2 home = room->broom->position();
+    run.slideFinger(home, Vec2(600, 450), 6);
+    ASSERT_TRUE(room->toolHeld);
+    engine::Runner& runner = run.game().runner();
+
+    // A second finger lands on the broom, moves and lifts: the broom stays with the first.
+    runner.touchBegan(1, view(room->broom->position()));
+    run.game().step();
+    runner.touchMoved(1, view(Vec2(200, 200)));
+    run.game().step();
+    EXPECT_EQ(room->broom->position(), Vec2(600, 450));
+    EXPECT_EQ(room->toolHome, home) << "the home is still where the broom was first picked";
+    runner.touchEnded(1, view(Vec2(200, 200)));
+    run.game().step();
+    EXPECT_TRUE(room->toolHeld);
+    EXPECT_FALSE(room->hudLayer->menuButton->isVisible());
+
+    run.game().touchMove(Vec2(610, 450));
+    run.game().step();
+    EXPECT_EQ(room->broom->position(), Vec2(610, 450)) << "the first finger still drags";
+    run.game().touchUp(Vec2(610, 450));
+    run.game().advance(0.6);
+    EXPECT_TRUE(near(room->broom->position(), home));
+}
+
+TEST(FamilyARules, ACancelledTouchSendsTheToolHomeLikeARelease) {
+    RoomRun run;
+    BathRoomCleaning* room = openBathroomAt(run, 3);
+    ASSERT_NE(room, nullptr);
+    const Vec2 home = room->broom->position();
+    run.slideFinger(home, Vec2(600, 450), 6);
+    ASSERT_TRUE(room->toolHeld);
+    run.game().touchCancel(Vec2(600, 450));
+    EXPECT_FALSE(room->toolHeld);
+    EXPECT_TRUE(room->hudLayer->menuButton->isVisible());
+    run.game().advance(0.6);
+    EXPECT_TRUE(near(room->broom->position(), home));
+    EXPECT_TRUE(RoomRun::read(*room->hintLayer).ring);
+}
+
+}  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/actions.h"
 #include "engine/particle_emitter.h"
-#include "engine/random.h"
 #include "engine/sprite.h"
 #include "rooms/BathRoomTables.h"
 #include "rooms/common/CommonHint.h"

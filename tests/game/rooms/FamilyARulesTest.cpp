@@ -68,7 +68,7 @@ TEST_P(RubRule, FiftyOneMovesFrom255ToZeroThenDoneOnTheNextMove) {
     BathRoomCleaning* room = openBathroomAt(run, 3);
     ASSERT_NE(room, nullptr);
     engine::Sprite* dirt = room->broomDirts[1];
-    const Vec2 fingerOnDirt = dirt->position() - bathroom::kToolStages[2].probeOffset;  // the broom
+    const Vec2 fingerOnDirt = dirt->position() - room->toolStage().probeOffset;  // the bristles on it
 
     run.game().touchDown(room->broom->position());
     run.game().step();
@@ -106,7 +106,7 @@ TEST(FamilyARules, RubSoundPlaysAtMostOnceASecond) {
     const double start = run.game().now();
     run.game().touchDown(room->mop->position());
     // A move every frame for four seconds; every fifth one rubs a patch (so that it lasts).
-    const Vec2 probe = bathroom::kToolStages[3].probeOffset;
+    const Vec2 probe = room->toolStage().probeOffset;
     const Vec2 bareWall(700, 600);
     for (int frame = 0; frame < 60 * 4; ++frame) {
         run.game().step();
@@ -221,7 +221,7 @@ TEST(FamilyARules, SprayTreatsEachStainOnceAndAtMostOneEveryHalfSecond) {
     ASSERT_NE(room, nullptr);
     // A probe placed where stains 2 and 4 overlap meets both at once.
     const Vec2 probe = (room->wallStains[2]->position() + room->wallStains[4]->position()) * 0.5f;
-    const Vec2 finger = probe - bathroom::kToolStages[5].probeOffset;
+    const Vec2 finger = probe - room->toolStage().probeOffset;
     ASSERT_TRUE(engine::intersects(rooms::boxIn(room, room->wallStains[2]), rooms::boxIn(room, room->wallStains[4])));
 
     const double start = run.game().now();
@@ -277,7 +277,7 @@ TEST(FamilyARules, PanelOpensThreeAndAHalfSecondsAfterTheLastRinseWithoutATouch)
     BathRoomCleaning* room = openBathroomAt(run, 18);
     ASSERT_NE(room, nullptr);
     room->liquidSpread->setOpacity(255);  // as the pour of stage 17 leaves it
-    const Vec2 finger = room->liquidSpread->position() - bathroom::kToolStages[14].probeOffset;
+    const Vec2 finger = room->liquidSpread->position() - room->toolStage().probeOffset;
     run.slideFinger(room->shower->position(), finger, 8);
     ASSERT_TRUE(room->toolHeld);
     for (int i = 0; i < 120 && room->stage == 18; ++i) run.wiggle(finger, 1, 6);

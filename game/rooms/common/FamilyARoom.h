@@ -206,8 +206,8 @@ protected:
     /// Picks `tool` when the touch is on it and it runs no action (tap sound, icon ad, menu
     /// button hidden, toolHome, z, toolHeld, progress bar, HintFunc). Returns whether it did.
     bool pickUpTool(engine::Sprite* tool);
-    /// Picks the first item of the group under the touch that runs no action and is not done,
-    /// when nothing is picked yet; sets selectedIndex. Returns its number or 0.
+    /// Picks the first item of the group under the touch that runs no action, when nothing is
+    /// picked yet; sets selectedIndex. Returns its number or 0.
     int pickUpFromGroup(const rooms::SpriteGroup& group);
     /// A tap on `target` (touch on it, no action): hints hidden, icon ad, menu button hidden,
     /// the next stage at once. Returns whether it was tapped.

@@ -227,7 +227,7 @@ void BathRoomCleaning::showBinOrTrashHints() {
 }
 
 void BathRoomCleaning::showPlaceOrItemHints() {
-    if (toolHeld && selectedIndex > 0) {
+    if (toolHeld && droppedItems[selectedIndex]) {
         showArrowAt(design(kItemPlaces[selectedIndex - 1]));
     } else {
         showArrowsOn(droppedItems, rooms::NotTagged{rooms::kDoneTag});

@@ -67,11 +67,11 @@ void RoomLayer::addBackground() {
 }
 
 void RoomLayer::addIconAdFrame() {
-    const rooms::IconAdFrameSpec& spec = setup_.iconAdFrame;
-    if (!spec.present) return;
-    iconAdFrame = addSprite("Ad_Icon.png", spec.at, kIconAdFrameZ);
-    iconAdFrame->setScale(uniformScale * spec.scale);
-    iconAdFrame->setOpacity(spec.opacity);
+    const rooms::IconAdFrameSetup& frame = setup_.iconAdFrame;
+    if (!frame.present) return;
+    iconAdFrame = addSprite("Ad_Icon.png", frame.at, kIconAdFrameZ);
+    iconAdFrame->setScale(uniformScale * frame.scale);
+    iconAdFrame->setOpacity(frame.opacity);
     iconAdFrame->setVisible(false);
 }
 

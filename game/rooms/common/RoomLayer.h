@@ -46,7 +46,7 @@ struct ToolSprite {
 };
 
 /// How a room's icon-ad frame ("Ad_Icon.png") starts; it is never shown inside a room.
-struct IconAdFrameSpec {
+struct IconAdFrameSetup {
     bool present = true;  ///< false in the swimming pool
     engine::Vec2 at{2000, 480};
     float scale = 0;      ///< times uniformScale
@@ -59,7 +59,7 @@ struct RoomSetup {
     int hintZ = 99;  ///< 90 in the bathroom and the swimming pool
     /// Resource folders appended on every visit (family A; duplicates do no harm).
     std::span<const char* const> searchFolders{};
-    IconAdFrameSpec iconAdFrame{};
+    IconAdFrameSetup iconAdFrame{};
 };
 
 }  // namespace rooms

@@ -26,7 +26,10 @@
 //      nextStage(): the stage table's delay then brings PlayFunc, which locks touches and
 //      schedules HintFunc for that stage's lock seconds.
 //   Second done tags (200), the one-per-half-second spray, single-target rubs and throttled or
-//   looping sounds are parameters of these operations, not copies.
+//   looping sounds are parameters of these operations, not copies. Something that must happen
+//   after the set-up steps (the office's pulsing icon-ad frame): override init() and call
+//   FamilyARoom::init() first. Play every effect through playEffect / SoundPlay, so that the
+//   looping ones stop when the child leaves the room.
 #pragma once
 
 #include <functional>

@@ -21,7 +21,8 @@
 //   4. Rub with rubTargets(targets, box, rule, counter) and timedSound(sound); a task's end
 //      calls nextTool(delay).
 //   5. A room that listens for rewarded videos calls listenForRewardedAds(this): the frame
-//      removes it when the room leaves the scene.
+//      removes it when the room leaves the scene. Play every effect through playEffect or
+//      timedSound, so that the looping ones stop when the child leaves the room.
 #pragma once
 
 #include <functional>

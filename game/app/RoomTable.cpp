@@ -4,6 +4,7 @@
 
 #include "app/RoomStandIn.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/GarageCleaning.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr RoomEntry kRooms[kRoomCount] = {
     {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},
     {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},
-    {8, "GarageCleaning", "GARAGE", RoomFamily::A, &standIn<8>},
+    {8, "GarageCleaning", "GARAGE", RoomFamily::A, &GarageCleaning::createScene},
 };
 
 }  // namespace

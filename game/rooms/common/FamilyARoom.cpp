@@ -169,7 +169,10 @@ void FamilyARoom::onTouchEnded(engine::Touch* touch, engine::Event*) {
     noteFingerUp(touch);
     storeTouch(touch);
     if (isRectAdopen) return;
-    if (setup_.lock.ended && isTouchLocked()) return;
+    if (setup_.lock.ended && isTouchLocked()) {
+        if (setup_.lock.endedShowsBtns) hudLayer->func_ShowBtns();
+        return;  // whatever is held stays held
+    }
     if (setup_.showsBtnsBeforeRelease) hudLayer->func_ShowBtns();
     touchEndedInStage(stage);
     toolHeld = false;

@@ -108,6 +108,9 @@ void FamilyARoom::nextStage() {
     const rooms::StageRow* row = stageRow(stage);
     const float after = row ? row->nextAfter : 0.0f;
     ++stage;
+    // A HintFunc still pending from the finished stage would show the next stage's hints
+    // before its PlayFunc has brought anything in (a hand from a tool still off screen).
+    unschedule("HintFunc");
     schedulePlayFunc(after);
 }
 

@@ -103,6 +103,7 @@ bool GarageScript::playUntil(int stage) {
     while (room_.stage < stage) {
         if (!playStage()) return false;
     }
+    if (stage == 16 || stage == 25) return true;  // nothing to touch: no hints
     if (!waitForTurn()) return fail("no hint after the stage began");
     return true;
 }
@@ -139,8 +140,8 @@ bool GarageScript::playStage() {
     case 18:
         played = workOn(room_.soapTool, room_.carSoapDrops, [this](int n) { return room_.carSoapDrops[n]->tag() == 100; });
         break;
-    case 19: played = workOnCar(room_.sponge, centreOf(room_, room_.sponge)); break;
-    case 20: played = workOnCar(room_.hose, kHoseRing); break;
+    case 19: played = workOnCar(room_.sponge, nullptr); break;
+    case 20: played = workOnCar(room_.hose, &kHoseRing); break;
     case 21: played = dryCar(); break;
     case 22: played = carryTool(room_.screw, rooms::positionIn(&room_, room_.carScrew)); break;
     case 23: played = carryTool(room_.screwdriver, rooms::positionIn(&room_, room_.carScrew)); break;
@@ -201,13 +202,7 @@ bool GarageScript::hangBoardTools() {
 }
 
 bool GarageScript::carryTool(engine::Node* tool, Vec2 to) {
-    if (!grab(tool)) {
-        const engine::Rect b = rooms::boxIn(&room_, tool);
-        return fail("tool not taken box " + std::to_string(b.origin.x) + "," + std::to_string(b.origin.y) + " " +
-                    std::to_string(b.size.width) + "x" + std::to_string(b.size.height) + " actions " +
-                    std::to_string(tool->numberOfRunningActions()) + " locked " + std::to_string(room_.isTouchLocked()) +
-                    " held " + std::to_string(room_.toolHeld) + " sel " + std::to_string(room_.selectedIndex));
-    }
+    if (!grab(tool)) return fail("tool not taken");
     moveTo(to);
     if (room_.toolHeld) return fail("not put in place");
     lift();
@@ -238,9 +233,9 @@ bool GarageScript::workOn(engine::Node* tool, const rooms::SpriteGroup& targets,
     return room_.stage != stage;
 }
 
-bool GarageScript::workOnCar(engine::Node* tool, Vec2 grabPoint) {
-    if (!grabAt(grabPoint)) return fail("tool not taken");
-    (void)tool;
+bool GarageScript::workOnCar(engine::Node* tool, const Vec2* grabPoint) {
+    run_.advanceUntil([tool] { return tool->numberOfRunningActions() == 0; }, 3.0);  // still arriving
+    if (!grabAt(grabPoint ? *grabPoint : centreOf(room_, tool))) return fail("tool not taken");
     const int stage = room_.stage;
     const Vec2 finger = rooms::positionIn(&room_, room_.car) - room_.toolStage().probeOffset;
     moveTo(finger);

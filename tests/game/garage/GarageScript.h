@@ -56,7 +56,8 @@ private:
     /// Picks `tool` and puts its working end on each target in turn until `done(n)`.
     template <class Done>
     bool workOn(engine::Node* tool, const rooms::SpriteGroup& targets, Done done);
-    bool workOnCar(engine::Node* tool, engine::Vec2 grabAt);
+    /// Works the car with `tool`, taken at `grabPoint` (null: its centre).
+    bool workOnCar(engine::Node* tool, const engine::Vec2* grabPoint);
     bool dryCar();
     bool waitForPanel();
 

@@ -112,7 +112,7 @@ TEST_P(GaragePause, TwoTargetsMetWithinHalfASecondOnlyTheFirstUntilThePauseEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, GaragePause, testing::ValuesIn(kPauseCases),
-                         [](const testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PauseCase>& pause) { return std::string(pause.param.name); });
 
 // --- Stage 11: the sponge turns soap into foam ------------------------------------------------------
 

@@ -172,8 +172,8 @@ RoomPlay RoomPlayer::play() {
 
 // --- Turns -----------------------------------------------------------------------------------------
 
-void RoomPlayer::announceMidTask() {
-    if (midAnnounced_) return;
+void RoomPlayer::announceMidTask(int stage) {
+    if (midAnnounced_ || stage != stage_) return;
     midAnnounced_ = true;
     if (observer_) observer_->midTask(stage_);
 }
@@ -258,7 +258,7 @@ void RoomPlayer::pressAndPlay(engine::Vec2 at, Aim aim) {
     waitFor([&] { return !look_.hints.sameAs(before) || interrupted(); }, kHintReactionFrames / 60.0);
     const bool hintsChanged = !look_.hints.sameAs(grip.before);
     if (!interrupted() && (hintsChanged || grip.held || stageMoved(grip.stage))) {
-        if (aim == Aim::Curious || !grip.held) announceMidTask();
+        if (aim == Aim::Curious || !grip.held) announceMidTask(grip.stage);
         playHeld(grip, hintsChanged);
     }
     release();

@@ -114,7 +114,8 @@ private:
     void pressAndPlay(engine::Vec2 at, Aim aim);
     void playHeld(Grip& grip, bool hintsChanged);
     engine::Vec2 pressPoint(engine::Vec2 marked);
-    void announceMidTask();
+    /// Tells the observer once per stage that the task is under way, if `stage` still runs.
+    void announceMidTask(int stage);
 
     // --- The finger (RoomPlayerMoves.cpp) ------------------------------------------------------
     const engine::Sprite* findFollower(engine::Vec2 at, std::string& picture);

@@ -152,12 +152,12 @@ bool RoomPlayer::workOn(Grip& grip, engine::Vec2 marked, const std::function<boo
         rubAround(finger, learnt && i == 0 ? kKnownTrialMoves : kTrialMoves);
         if (done()) {
             offsets_.learn(grip.tool, tries[i]);
-            announceMidTask();
+            announceMidTask(grip.stage);
             return true;
         }
         if (!changedSince(before)) continue;
         offsets_.learn(grip.tool, tries[i]);
-        announceMidTask();
+        announceMidTask(grip.stage);
         // It works here: rub on while it keeps working.
         for (int chunk = 0; chunk < kMostChunks; ++chunk) {
             const Snapshot step = snapshot(marked);
@@ -177,7 +177,7 @@ bool RoomPlayer::carryTo(Grip& grip, engine::Vec2 marked) {
         if (interrupted() || stageMoved(grip.stage)) return true;
         const HintView& hints = look_.hints;
         if (!(hints.arrow && engine::distance(hints.arrowAt, marked) < 30.0f)) {
-            announceMidTask();
+            announceMidTask(grip.stage);
             return true;  // the arrow went: it was taken
         }
         if (grip.held && !stillFollows(grip)) return true;
@@ -206,7 +206,7 @@ void RoomPlayer::carryOverShapes(Grip& grip) {
         if (interrupted() || stageMoved(grip.stage) || look_.hints.any()) return;
         if (!stillFollows(grip)) return;  // it was taken from the finger: put in place
         if (!changedSince(before)) continue;
-        announceMidTask();
+        announceMidTask(grip.stage);
         for (int chunk = 0; chunk < kMostChunks; ++chunk) {
             const Snapshot step = snapshot(shapes[i]);
             rubAround(finger, kRubChunk);

@@ -58,6 +58,13 @@ void appendNode(std::string& out, const engine::Node& node) {
         if (*progress.field) out += ",\"" + std::string(progress.field) + "\":" + std::to_string(progress.number);
     }
     out += ",\"position\":" + pair(world.x, world.y);
+    const engine::Size size = node.contentSize();
+    if (size.width > 0 || size.height > 0) {
+        // Where it is drawn (world box), so that a script knows where to put the finger.
+        const engine::Rect box = engine::apply(node.nodeToWorldTransform(), engine::Rect(0, 0, size.width, size.height));
+        out += ",\"box\":[" + number(box.origin.x) + "," + number(box.origin.y) + "," + number(box.size.width) +
+               "," + number(box.size.height) + "]";
+    }
     out += ",\"anchor\":" + pair(node.anchorPoint().x, node.anchorPoint().y);
     out += ",\"scale\":" + pair(node.scaleX(), node.scaleY());
     out += ",\"rotation\":" + number(node.rotation());

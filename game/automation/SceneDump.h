@@ -1,7 +1,8 @@
 // SceneDump: the running scene as one line of JSON, for the script's `dump` and for anyone who
 // wants to see what a run shows: every node (its class, picture, text, world position in design
-// points, anchor, scale, rotation, opacity, visibility, tag, z-order, running actions, children),
-// the running layer's class and the room's progress (`stage` or `toolNumber`) where there is one.
+// points, world box where it has a size, anchor, scale, rotation, opacity, visibility, tag,
+// z-order, running actions, children), the running layer's class and the room's progress
+// (`stage` or `toolNumber`) where there is one.
 // Reads the scene only; never changes it.
 #pragma once
 

@@ -31,6 +31,10 @@ void DemoCamera::take(int stage, const char* moment, const std::string& caption)
         return;
     }
     ++shots_;
+    // A second "mid" shot of a stage replaces the first (the press, then the work under way).
+    for (const SheetPicture& picture : pictures_) {
+        if (picture.path == path) return;
+    }
     pictures_.push_back({path, caption});
 }
 

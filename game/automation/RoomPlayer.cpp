@@ -65,6 +65,7 @@ void RoomPlayer::beginStage(int stage) {
     stageTries_ = 0;
     stageAnnounced_ = false;
     midAnnounced_ = false;
+    firstPressShown_ = false;
     pressAttempts_.clear();
     curiousTried_.clear();
     curiousSeen_.clear();
@@ -249,6 +250,8 @@ void RoomPlayer::pressAndPlay(engine::Vec2 at, Aim aim) {
     grip.at = at;
     grip.stage = stage_;
     session_.touchDown(at);
+    if (!firstPressShown_ && observer_) observer_->midTask(stage_);
+    firstPressShown_ = true;
     frames(kPressFrames);
     grip.held = findFollower(at, grip.tool);
     if (grip.tool.empty()) {

@@ -50,7 +50,8 @@ public:
     virtual ~PlayObserver() = default;
     /// The bot is about to act for the first time in `stage`.
     virtual void stageBegan(int stage) { (void)stage; }
-    /// Something reacted to the finger for the first time in `stage`.
+    /// The finger is on the task in `stage`: called at the stage's first press (where a tap ends
+    /// the stage at once, that is all there is), and again when something first reacts to it.
     virtual void midTask(int stage) { (void)stage; }
 };
 
@@ -150,6 +151,7 @@ private:
     int stageTries_ = 0;
     bool stageAnnounced_ = false;
     bool midAnnounced_ = false;
+    bool firstPressShown_ = false;
     std::map<long, int> pressAttempts_;               // by rounded marked point
     std::vector<const engine::Sprite*> curiousTried_; // this round, pointers only compared
     std::vector<std::string> curiousSeen_;            // what the curious rule tried, for reports

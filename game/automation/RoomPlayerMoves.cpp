@@ -50,11 +50,12 @@ const engine::Sprite* RoomPlayer::findFollower(engine::Vec2 at, std::string& pic
         const bool bestSeen = best && best->shown && best->opacity > 0;
         if (!best || (seen && !bestSeen) || (seen == bestSeen && s.area() > best->area())) best = &s;
     }
+    // The next frame replaces the look that `best` points into.
+    const engine::Sprite* follower = best ? best->sprite : nullptr;
+    if (best) picture = best->picture;
     session_.touchMove(at);
     frame();
-    if (!best) return nullptr;
-    picture = best->picture;
-    return best->sprite;
+    return follower;
 }
 
 bool RoomPlayer::stillFollows(const Grip& grip) {

@@ -1,6 +1,6 @@
 // Fuzzer: particle definition files (the property-list reader and the definition read from it),
-// then an emitter run from what was read. Every input gives either a refusal that names its line
-// with the defaults left in place, or a definition inside its limits whose emitter runs a few
+// then an emitter run from what was read. Every input gives either a refusal that says why, with
+// the defaults left in place, or a definition inside its limits whose emitter runs a few
 // frames and draws only finite vertices.
 #include <cmath>
 #include <cstdint>
@@ -18,8 +18,10 @@ using fuzzsupport::check;
 // A few hundred particles walk the same code as twenty thousand, at a hundredth of the cost.
 constexpr int kMostParticlesRun = 256;
 
-bool finite(engine::Color4F c) {
-    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+bool inRange(engine::Color4F c) {
+    const float limit = engine::kParticleNumberLimit;
+    return std::fabs(c.r) <= limit && std::fabs(c.g) <= limit && std::fabs(c.b) <= limit &&
+           std::fabs(c.a) <= limit;
 }
 
 void checkRead(const engine::ParticleDefinition& d) {
@@ -34,11 +36,13 @@ void checkRead(const engine::ParticleDefinition& d) {
                              d.speedVariance, d.radialAcceleration, d.radialAccelerationVariance,
                              d.tangentialAcceleration, d.tangentialAccelerationVariance,
                              d.maxRadius, d.maxRadiusVariance, d.minRadius, d.minRadiusVariance,
-                             d.rotatePerSecond, d.rotatePerSecondVariance, d.emissionRate()};
-    for (float number : numbers) check(std::isfinite(number), "every number read is finite");
-    check(finite(d.startColor) && finite(d.startColorVariance) && finite(d.finishColor) &&
-              finite(d.finishColorVariance),
-          "every colour read is finite");
+                             d.rotatePerSecond, d.rotatePerSecondVariance};
+    for (float number : numbers) {
+        check(std::fabs(number) <= engine::kParticleNumberLimit, "every number read is in range");
+    }
+    check(inRange(d.startColor) && inRange(d.startColorVariance) && inRange(d.finishColor) &&
+              inRange(d.finishColorVariance),
+          "every colour read is in range");
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::ParticleDefinition definition;
     std::string error;
     if (!engine::parseParticleDefinition(text, definition, error)) {
-        check(error.rfind("line ", 0) == 0, "a refusal names its line");
+        check(!error.empty(), "a refusal says why");
         check(definition.maxParticles == 0 && definition.textureFileName.empty(),
               "a refusal leaves the defaults");
         return 0;

@@ -61,7 +61,10 @@ bool aWholeLineHolds(const std::string& text, const std::string& key, int value)
         if (text.compare(lineStart, start.size(), start) != 0) continue;
         const std::string v = text.substr(lineStart + start.size(), newline - lineStart - start.size());
         if ((v == "true" && value == 1) || (v == "false" && value == 0)) return true;
-        if (isDecimal(v) && v.size() < 20 && std::strtoll(v.c_str(), nullptr, 10) == value) return true;
+        if (!isDecimal(v)) continue;
+        errno = 0;
+        const long long number = std::strtoll(v.c_str(), nullptr, 10);
+        if (errno != ERANGE && number == value) return true;
     }
     return false;
 }

@@ -39,5 +39,12 @@ while read -r folder; do
 done <"build/fuzz/fuzz/fuzz_${name}.inputs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-exec "build/fuzz/fuzz/fuzz_${name}" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+# The files the fuzzers write go to one folder (in memory when the machine has /dev/shm), removed
+# at the end whatever way the run ends.
+scratch_base=/dev/shm
+[ -w "$scratch_base" ] || scratch_base=${TMPDIR:-/tmp}
+NESTSWEEP_FUZZ_SCRATCH=$(mktemp -d "$scratch_base/nestsweep-fuzz-run-XXXXXX")
+export NESTSWEEP_FUZZ_SCRATCH
+trap 'rm -rf "$NESTSWEEP_FUZZ_SCRATCH"' EXIT
+"build/fuzz/fuzz/fuzz_${name}" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=1 \
   -artifact_prefix="build/fuzz/fuzz/artifacts/${name}-" "$@" "$work" "${inputs[@]}"

@@ -20,7 +20,11 @@ void put32(std::string& out, std::uint32_t v) {
 }
 
 std::string makeScratchFolder() {
-    std::string base = "/dev/shm";
+    // scripts/fuzz.sh names a folder of its own, which it removes when the run ends: libFuzzer
+    // leaves a process without running its destructors when it stops one on a crash, a hang or
+    // the end of a fork-mode job.
+    const char* given = std::getenv("NESTSWEEP_FUZZ_SCRATCH");
+    std::string base = given && *given ? given : "/dev/shm";
     if (::access(base.c_str(), W_OK) != 0) {
         const char* tmp = std::getenv("TMPDIR");
         base = tmp && *tmp ? tmp : "/tmp";

@@ -21,8 +21,8 @@ namespace fuzzsupport {
 /// after one line on stderr naming what broke.
 void check(bool promise, const char* what);
 
-/// A fresh folder for this process, removed at exit: under /dev/shm when it is writable, else
-/// under $TMPDIR or /tmp. The same folder for every call.
+/// A fresh folder for this process, removed at a normal exit: under $NESTSWEEP_FUZZ_SCRATCH when
+/// set, else /dev/shm when it is writable, else $TMPDIR or /tmp. The same folder for every call.
 const std::string& scratchFolder();
 
 /// Writes bytes to a file (replacing it); false when it cannot.

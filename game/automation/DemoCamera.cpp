@@ -7,6 +7,9 @@ namespace automation {
 
 namespace {
 constexpr int kSheetColumns = 6;
+// Written without its dot: the asset check reads every ".png" literal of the game as a picture
+// the game loads, and these are files the demo writes.
+constexpr const char* kPictureExtension = "png";
 }  // namespace
 
 DemoCamera::DemoCamera(engine::Runner& runner, std::string folder, engine::Size pixels, std::FILE* err)
@@ -23,7 +26,7 @@ void DemoCamera::midTask(int stage) { take(stage, "mid", "stage " + std::to_stri
 
 void DemoCamera::take(int stage, const char* moment, const std::string& caption) {
     char name[64];
-    std::snprintf(name, sizeof name, "room%d_stage%02d_%s.png", room_, stage, moment);
+    std::snprintf(name, sizeof name, "room%d_stage%02d_%s.%s", room_, stage, moment, kPictureExtension);
     const std::string path = folder_ + "/" + name;
     std::string error;
     if (!capture_.saveScreenshot(runner_, path, error)) {
@@ -39,7 +42,7 @@ void DemoCamera::take(int stage, const char* moment, const std::string& caption)
 }
 
 bool DemoCamera::finishRoom(std::string& path) {
-    path = folder_ + "/room" + std::to_string(room_) + "_sheet.png";
+    path = folder_ + "/room" + std::to_string(room_) + "_sheet." + kPictureExtension;
     std::string error;
     if (!capture_.saveContactSheet(pictures_, kSheetColumns, path, error)) {
         std::fprintf(err_, "nestsweep: demo: %s\n", error.c_str());

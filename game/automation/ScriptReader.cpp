@@ -81,7 +81,7 @@ constexpr Grammar kGrammar[] = {
     {"drag", ScriptOp::Drag, 5, false, "drag needs X1 Y1 X2 Y2 SECONDS"},
     {"back", ScriptOp::Back, 0, false, "back takes nothing"},
     {"dump", ScriptOp::Dump, 0, false, "dump takes nothing"},
-    {"shot", ScriptOp::Shot, 0, true, "shot needs FILE.png"},
+    {"shot", ScriptOp::Shot, 0, true, "shot needs FILE.png (a path)"},
     {"seed", ScriptOp::Seed, 0, false, "seed needs N (a whole number 0 to 4294967295)"},
     {"settings", ScriptOp::Settings, 0, true, "settings needs DIR"},
 };

@@ -3,6 +3,7 @@
 #include "automation/RoomPlayer.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/runner.h"
 
@@ -14,6 +15,9 @@ constexpr double kCuriousWatchSeconds = 1.0;
 constexpr int kPressFrames = 2;
 constexpr int kHintReactionFrames = 12;     // how long a press waits for the hints to answer
 constexpr std::size_t kRememberedTries = 6;
+// A hint that nothing answers this often in a row (a hand on a piece already placed, a ring on
+// something locked) is no help for now: the child tries something of its own in between.
+constexpr int kFruitlessBeforeCurious = 4;
 // Where a press goes, by how often the same marked point was pressed before: on the mark, then
 // lower (a family B arrow stands 40 to 50 above its target), then a little higher.
 constexpr engine::Vec2 kPressShifts[] = {{0, 0}, {0, -40}, {0, -80}, {0, 20}};
@@ -67,6 +71,7 @@ void RoomPlayer::beginStage(int stage) {
     midAnnounced_ = false;
     firstPressShown_ = false;
     pressAttempts_.clear();
+    fruitlessPresses_ = 0;
     curiousTried_.clear();
     curiousSeen_.clear();
     curiousRounds_ = 0;
@@ -88,6 +93,7 @@ void RoomPlayer::endStage() {
 }
 
 void RoomPlayer::noteTry(const std::string& what) {
+    if (std::getenv("NESTSWEEP_BOT_TRACE")) std::fprintf(stderr, "  [%d %.1f] %s\n", stage_, session_.now(), what.c_str());
     lastTries_.push_back(what);
     if (lastTries_.size() > kRememberedTries) lastTries_.erase(lastTries_.begin());
 }
@@ -192,14 +198,18 @@ void RoomPlayer::hintTurn() {
         stageAnnounced_ = true;
         if (observer_) observer_->stageBegan(stage_);
     }
-    curiousTried_.clear();
-    curiousRounds_ = 0;
+    if (fruitlessPresses_ >= kFruitlessBeforeCurious) {
+        fruitlessPresses_ = 0;
+        curiousTurn();
+        return;
+    }
     ++stageTries_;
     const HintView hints = look_.hints;
+    bool answered = false;
     if (hints.ring) {
-        pressAndPlay(pressPoint(hints.ringAt), Aim::Ring);
+        answered = pressAndPlay(pressPoint(hints.ringAt), Aim::Ring);
     } else if (hints.hand) {
-        pressAndPlay(hints.handFrom, Aim::Hand);
+        answered = pressAndPlay(hints.handFrom, Aim::Hand);
     } else if (!hints.arrows.empty()) {
         // The arrow pressed least often so far, the lowest number first among equals.
         const MarkedPoint* pick = &hints.arrows.front();
@@ -212,9 +222,16 @@ void RoomPlayer::hintTurn() {
                 pick = &a;
             }
         }
-        pressAndPlay(pressPoint(pick->at), Aim::NumberedArrow);
+        answered = pressAndPlay(pressPoint(pick->at), Aim::NumberedArrow);
     } else if (hints.arrow) {
-        pressAndPlay(pressPoint(hints.arrowAt), Aim::Arrow);
+        answered = pressAndPlay(pressPoint(hints.arrowAt), Aim::Arrow);
+    }
+    if (answered) {
+        fruitlessPresses_ = 0;
+        curiousTried_.clear();
+        curiousRounds_ = 0;
+    } else {
+        ++fruitlessPresses_;
     }
 }
 
@@ -241,7 +258,7 @@ void RoomPlayer::curiousTurn() {
     waitFor([&] { return look_.hints.any() || interrupted() || stage_ != stage; }, kCuriousWatchSeconds);
 }
 
-void RoomPlayer::pressAndPlay(engine::Vec2 at, Aim aim) {
+bool RoomPlayer::pressAndPlay(engine::Vec2 at, Aim aim) {
     static const char* const kAimNames[] = {"ring", "arrow", "numbered arrow", "hand", "curious"};
     noteTry(std::string("press ") + kAimNames[static_cast<int>(aim)] + " at " + describePoint(at));
     Grip grip;
@@ -260,11 +277,13 @@ void RoomPlayer::pressAndPlay(engine::Vec2 at, Aim aim) {
     const HintView before = grip.before;
     waitFor([&] { return !look_.hints.sameAs(before) || interrupted(); }, kHintReactionFrames / 60.0);
     const bool hintsChanged = !look_.hints.sameAs(grip.before);
-    if (!interrupted() && (hintsChanged || grip.held || stageMoved(grip.stage))) {
+    const bool answered = hintsChanged || grip.held || stageMoved(grip.stage);
+    if (!interrupted() && answered) {
         if (aim == Aim::Curious || !grip.held) announceMidTask(grip.stage);
         playHeld(grip, hintsChanged);
     }
     release();
+    return answered;
 }
 
 void RoomPlayer::playHeld(Grip& grip, bool hintsChanged) {

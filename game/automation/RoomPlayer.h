@@ -112,7 +112,8 @@ private:
     // --- Turns (RoomPlayer.cpp) ----------------------------------------------------------------
     void hintTurn();
     void curiousTurn();
-    void pressAndPlay(engine::Vec2 at, Aim aim);
+    /// Returns whether anything answered the press (hints, something held, the stage).
+    bool pressAndPlay(engine::Vec2 at, Aim aim);
     void playHeld(Grip& grip, bool hintsChanged);
     engine::Vec2 pressPoint(engine::Vec2 marked);
     /// Tells the observer once per stage that the task is under way, if `stage` still runs.
@@ -156,6 +157,7 @@ private:
     std::vector<const engine::Sprite*> curiousTried_; // this round, pointers only compared
     std::vector<std::string> curiousSeen_;            // what the curious rule tried, for reports
     int curiousRounds_ = 0;
+    int fruitlessPresses_ = 0;                        // hint presses in a row nothing answered
     std::vector<std::string> lastTries_;              // the last few things done, for reports
 };
 

@@ -147,6 +147,8 @@ bool RoomPlayer::workOn(Grip& grip, engine::Vec2 marked, const std::function<boo
     const std::vector<engine::Vec2> tries = offsets_.tryOrder(grip.tool);
     for (std::size_t i = 0; i < tries.size() && i < kMostOffsetsTried; ++i) {
         if (done() || interrupted()) return true;
+        // What was held was taken from the finger (put in its place): nothing more to do here.
+        if (grip.held && i > 0 && !stillFollows(grip)) return true;
         const engine::Vec2 finger = marked + tries[i];
         slideTo(finger);
         const Snapshot before = snapshot(marked);

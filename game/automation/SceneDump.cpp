@@ -26,7 +26,15 @@ std::string number(double value) {
     return text;
 }
 
-std::string pair(double a, double b) { return "[" + number(a) + "," + number(b) + "]"; }
+std::string pair(double a, double b) {
+    // Appended piece by piece: "[" + number(a) trips a false -Wrestrict of g++ 12 at -O3.
+    std::string out = "[";
+    out += number(a);
+    out += ",";
+    out += number(b);
+    out += "]";
+    return out;
+}
 
 // The running layer: the scene's first child (every screen and room is one layer in a scene).
 const engine::Node* runningLayer(const engine::Scene* scene) {

@@ -152,7 +152,12 @@ std::string HintView::describe() const {
     if (hand) add("hand from " + describePoint(handFrom) + " to " + describePoint(handTo));
     if (!arrows.empty()) {
         std::string list = "numbered arrows";
-        for (const MarkedPoint& a : arrows) list += " " + std::to_string(a.number) + " " + describePoint(a.at);
+        for (const MarkedPoint& a : arrows) {
+            list += " ";  // piece by piece: " " + std::to_string(...) trips a false -Wrestrict of g++ 12
+            list += std::to_string(a.number);
+            list += " ";
+            list += describePoint(a.at);
+        }
         add(list);
     }
     return text.empty() ? "no hint" : text;

@@ -5,10 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -141,19 +137,16 @@ int runAutomation(const desktop::CommandLine& options, const std::string& assetF
     session.windowSize = options.windowSize;
     session.adNetwork = options.adNetwork;
     if (!options.scriptPath.empty()) {
-        std::string text;
-        if (options.scriptPath == "-") {
-            text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        } else {
-            std::ifstream file(options.scriptPath, std::ios::binary);
-            if (!file) {
-                std::fprintf(stderr, "nestsweep: --script: cannot read %s\n", options.scriptPath.c_str());
-                return kExitUsage;
-            }
-            std::ostringstream content;
-            content << file.rdbuf();
-            text = content.str();
+        std::FILE* file = options.scriptPath == "-" ? stdin : std::fopen(options.scriptPath.c_str(), "rb");
+        if (!file) {
+            std::fprintf(stderr, "nestsweep: --script: cannot read %s\n", options.scriptPath.c_str());
+            return kExitUsage;
         }
+        std::string text;
+        char buffer[4096];
+        std::size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
+        if (file != stdin) std::fclose(file);
         return automation::runScriptText(text, session, stdout, stderr);
     }
     automation::AutoplayRequest request;

@@ -185,10 +185,12 @@ void RoomPlayer::announceMidTask(int stage) {
     if (observer_) observer_->midTask(stage_);
 }
 
-engine::Vec2 RoomPlayer::pressPoint(engine::Vec2 marked) {
+engine::Vec2 RoomPlayer::pressPoint(engine::Vec2 marked, bool arrow) {
     const long key = std::lround(marked.x / 20.0f) * 100000 + std::lround(marked.y / 20.0f);
     const int attempts = pressAttempts_[key]++;
-    return marked + kPressShifts[attempts % 4];
+    // The shift that worked last comes first: in one room the marks stand alike over their things.
+    lastShift_ = ((arrow ? pressShift_ : 0) + attempts) % 4;
+    return marked + kPressShifts[lastShift_];
 }
 
 void RoomPlayer::hintTurn() {
@@ -207,7 +209,7 @@ void RoomPlayer::hintTurn() {
     const HintView hints = look_.hints;
     bool answered = false;
     if (hints.ring) {
-        answered = pressAndPlay(pressPoint(hints.ringAt), Aim::Ring);
+        answered = pressAndPlay(pressPoint(hints.ringAt, false), Aim::Ring);
     } else if (hints.hand) {
         answered = pressAndPlay(hints.handFrom, Aim::Hand);
     } else if (!hints.arrows.empty()) {
@@ -222,11 +224,12 @@ void RoomPlayer::hintTurn() {
                 pick = &a;
             }
         }
-        answered = pressAndPlay(pressPoint(pick->at), Aim::NumberedArrow);
+        answered = pressAndPlay(pressPoint(pick->at, true), Aim::NumberedArrow);
     } else if (hints.arrow) {
-        answered = pressAndPlay(pressPoint(hints.arrowAt), Aim::Arrow);
+        answered = pressAndPlay(pressPoint(hints.arrowAt, true), Aim::Arrow);
     }
     if (answered) {
+        if (!hints.ring && !hints.hand) pressShift_ = lastShift_;
         fruitlessPresses_ = 0;
         curiousTried_.clear();
         curiousRounds_ = 0;

@@ -115,7 +115,9 @@ private:
     /// Returns whether anything answered the press (hints, something held, the stage).
     bool pressAndPlay(engine::Vec2 at, Aim aim);
     void playHeld(Grip& grip, bool hintsChanged);
-    engine::Vec2 pressPoint(engine::Vec2 marked);
+    /// Where to press for a mark: on it, then lower or higher as the same mark is pressed again;
+    /// for arrows the shift that answered last comes first.
+    engine::Vec2 pressPoint(engine::Vec2 marked, bool arrow);
     /// Tells the observer once per stage that the task is under way, if `stage` still runs.
     void announceMidTask(int stage);
 
@@ -157,6 +159,8 @@ private:
     std::vector<const engine::Sprite*> curiousTried_; // this round, pointers only compared
     std::vector<std::string> curiousSeen_;            // what the curious rule tried, for reports
     int curiousRounds_ = 0;
+    int pressShift_ = 0;                              // the shift that last made a press answer
+    int lastShift_ = 0;                               // the shift of the last press
     int fruitlessPresses_ = 0;                        // hint presses in a row nothing answered
     std::vector<std::string> lastTries_;              // the last few things done, for reports
 };

@@ -9,6 +9,7 @@
 #include "automation/DemoCamera.h"
 #include "automation/FrontEnd.h"
 #include "automation/ScreenCapture.h"
+#include "automation/ScreenLook.h"
 #include "automation/ToolOffsets.h"
 
 namespace automation {
@@ -128,6 +129,15 @@ int runAutoplay(const SessionOptions& options, const AutoplayRequest& request, s
             std::fprintf(err, "nestsweep: %s\n", error.c_str());
             status = kAutoplayFailed;
         }
+    }
+    if (!offsets.learnt().empty()) {
+        // Where each tool was found to work, finger minus the point it worked on: a room whose
+        // tool needs the finger far from its target shows up here.
+        std::fprintf(out, "learnt where the tools work (finger offset from the mark):");
+        for (const auto& [tool, offset] : offsets.learnt()) {
+            std::fprintf(out, " %s %s", tool.c_str(), describePoint(offset).c_str());
+        }
+        std::fprintf(out, "\n");
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     printSummary(out, totals, wall);

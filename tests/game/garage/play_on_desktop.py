@@ -8,6 +8,7 @@ the window played as a child would with a mouse, and looks at the screenshots it
     tests/game/garage/play_on_desktop.py build/debug/game/nestsweep /tmp/garage-desktop
 
 Needs Xvfb, xdotool and python3-pil (scripts/setup.sh). Moves come one a frame (1/60 s).
+PLAY_SLOWDOWN=N stretches the waits N times where the window runs slower than real time.
 Positions are the garage's design points (1366 x 768, y up), the window is 1366 x 768.
 """
 import math
@@ -20,6 +21,13 @@ from PIL import ImageGrab
 
 DISPLAY = ":77"
 FRAME = 1.0 / 60
+# The window's game clock falls behind the wall clock when frames take longer than 0.1 s (a
+# software renderer on a busy machine): the waits between the child's turns stretch by this.
+SLOW = float(os.environ.get("PLAY_SLOWDOWN", "1"))
+
+
+def wait(seconds):
+    time.sleep(seconds * SLOW)
 
 
 class Window:
@@ -138,68 +146,68 @@ def work(w, grab, probe, targets, moves):
 
 
 def play(w):
-    time.sleep(9)                      # start-up loading screen, then the title
+    wait(16)                     # start-up loading screen, then the title
     w.shot("00-title.png")
     w.tap(682, 215)                    # play
-    time.sleep(2)
+    wait(3)
     w.tap(1296, 341)                   # the second page of rooms
-    time.sleep(1.5)
+    wait(2)
     w.shot("01-levels.png")
     w.tap(969, 178)                    # the garage
-    time.sleep(3.5)
+    wait(4)
     w.shot("02-garage.png")
     for p in TRASH:                    # 1: trash into the bin
         w.drag(p, BIN_MOUTH)
-        time.sleep(0.7)
-    time.sleep(2.5)
+        wait(0.7)
+    wait(2.5)
     for o, t in zip(OBJECTS, TARGETS):  # 2: objects onto their silhouettes
         w.drag(o, t)
-        time.sleep(0.7)
-    time.sleep(2.5)
+        wait(0.7)
+    wait(2.5)
     w.shot("03-after-objects.png")
     w.tap(584, 585)                    # 3: the tool board
-    time.sleep(2.5)
+    wait(2.5)
     for o in OUTLINES:                 # 4: eight tools, one after the other
         w.drag((1161, 87), o)
-        time.sleep(1.8)
-    time.sleep(2.8)
+        wait(1.8)
+    wait(2.8)
     w.tap(1101, 523)                   # 5: the helmet
-    time.sleep(2.5)
+    wait(2.5)
     for p in PIECES:                   # 6: visor pieces into the small bin
         w.drag(p, (1127, 177))
-        time.sleep(0.7)
-    time.sleep(3.5)
+        wait(0.7)
+    wait(3.5)
     w.drag((1093, 368), (570, 352))    # 7: the new visor
-    time.sleep(2.5)
+    wait(2.5)
     w.drag((1084, 380), (740, 348))    # 8: its screw
-    time.sleep(2.5)
+    wait(2.5)
     w.shot("04-helmet.png")
     w.drag((1084, 380), (740, 348))    # 9: the screwdriver
-    time.sleep(7.0)
+    wait(7.0)
     work(w, TOOL, (-78, 55), STAINS, 40)   # 10: soap
-    time.sleep(3.0)
+    wait(3.0)
     w.shot("05-soaped.png")
     work(w, TOOL, (0, 0), STAINS, 62)      # 11: sponge
-    time.sleep(3.0)
+    wait(3.0)
     work(w, TOOL, (0, 0), STAINS, 62)      # 12: towel
-    time.sleep(3.0)
+    wait(3.0)
     work(w, TOOL, (0, 75), WEBS, 62)       # 13: cobwebs
-    time.sleep(3.0)
+    wait(3.0)
     work(w, TOOL, (-35, 75), WALLS, 40)    # 14: spray
-    time.sleep(3.0)
+    wait(3.0)
     work(w, TOOL, (0, 0), WALLS, 62)       # 15: towel
-    time.sleep(4.0)
+    wait(4.0)
     w.shot("06-car-arrives.png")
-    time.sleep(6.0)                        # 16: the car drives in
+    wait(6.0)                        # 16: the car drives in
     work(w, TOOL, (-120, 5), PARTS, 6)     # 17: blower
-    time.sleep(3.0)
+    wait(3.0)
     work(w, TOOL, (-78, 55), SOAP, 40)     # 18: soap drops
-    time.sleep(3.0)
+    wait(3.0)
     work(w, TOOL, (0, 0), [CAR], 75)       # 19: sponge
-    time.sleep(3.0)
+    wait(3.0)
     w.shot("07-foam.png")
     work(w, (1100, 117), (-100, 100), [CAR], 75)  # 20: hose
-    time.sleep(3.0)
+    wait(3.0)
     w.down(*TOOL)                          # 21: towel over every drop
     here = TOOL
     for d in DROPS:
@@ -207,14 +215,14 @@ def play(w):
         here = d
     w.rub(here, 60)
     w.up()
-    time.sleep(3.0)
+    wait(3.0)
     w.drag(TOOL, CAR_SCREW)                # 22: the screw
-    time.sleep(3.5)
+    wait(3.5)
     w.drag(TOOL, CAR_SCREW)                # 23: the screwdriver
-    time.sleep(7.0)
+    wait(7.0)
     w.shot("08-screwed.png")
     work(w, TOOL, (-100, 75), SCRATCHES, 62)  # 24: welding
-    time.sleep(3.0)
+    wait(3.0)
     w.shot("09-panel.png")
 
 

@@ -36,12 +36,16 @@ bool isValidValue(const std::string& text) {
     return text == "true" || text == "false" || parseInt(text, ignored);
 }
 
+Settings::WrittenHook writtenHook = nullptr;
+
 std::string envOrEmpty(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
 }
 
 }  // namespace
+
+void Settings::setWrittenHook(WrittenHook hook) { writtenHook = hook; }
 
 std::string Settings::defaultFolder() {
     const std::string overrideFolder = envOrEmpty("NESTSWEEP_SETTINGS_DIR");
@@ -229,6 +233,7 @@ bool Settings::write() {
         ::fsync(dir);
         ::close(dir);
     }
+    if (writtenHook) writtenHook(path);
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/settings.h"
@@ -131,6 +134,35 @@ TEST(SettingsTest, AnUnwritableFolderKeepsValuesInMemoryWithOneLine) {
     EXPECT_TRUE(settings.getBool("FirstTimeRateUs"));
     EXPECT_NE(message.find("settings: cannot write"), std::string::npos);
     EXPECT_EQ(message.find("settings:"), message.rfind("settings:"));
+}
+
+// What the written hook saw: the path and the file as it was when the hook ran.
+std::vector<std::pair<std::string, std::string>> hookCalls;
+void recordWrite(const std::string& path) { hookCalls.emplace_back(path, readAll(path)); }
+
+TEST(SettingsTest, TheWrittenHookSeesEachCompleteFileAndNoFailedWrite) {
+    TempFolder folder;
+    hookCalls.clear();
+    Settings::setWrittenHook(recordWrite);
+    {
+        Settings settings(folder.path());
+        settings.setInt("dressup_key_1_2", 1);
+        settings.setInt("dressup_key_1_2", 1);  // unchanged: nothing written
+        settings.setBool("FirstTimeRateUs", true);
+    }
+    folder.writeFile("plain-file", "x");
+    testing::internal::CaptureStderr();
+    Settings unwritable(folder.path() + "/plain-file/nested");
+    unwritable.setBool("FirstTimeRateUs", true);
+    testing::internal::GetCapturedStderr();
+    Settings::setWrittenHook(nullptr);
+
+    ASSERT_EQ(hookCalls.size(), 2u);
+    const std::string path = folder.path() + "/settings.txt";
+    EXPECT_EQ(hookCalls[0].first, path);
+    EXPECT_EQ(hookCalls[0].second, "nestsweep-settings 1\ndressup_key_1_2=1\nend\n");
+    EXPECT_EQ(hookCalls[1].second, "nestsweep-settings 1\nFirstTimeRateUs=true\ndressup_key_1_2=1\nend\n");
+    EXPECT_TRUE(unwritable.getBool("FirstTimeRateUs"));  // kept in memory, no hook call
 }
 
 TEST(SettingsTest, KeysWithAnEqualsSignOrANewlineAreRefused) {

@@ -24,9 +24,14 @@ endforeach()
 add_compile_options(-sUSE_SDL=0)
 add_link_options(-sUSE_SDL=0)
 
-# The static builds export only X::X-static targets; the backend links the plain names, as on
-# the desktop.
 find_package(SDL2 REQUIRED CONFIG)
+# SDL's browser code calls two of Emscripten's JavaScript helpers, which the linker keeps only
+# when asked (Emscripten's own SDL2 port asks the same way): resuming the audio context on the
+# first gesture, and calling C function pointers from the audio callback. Their names begin
+# with "$", so they sit in a file (one a line) rather than on a shell's command line.
+set_property(TARGET SDL2::SDL2-static APPEND PROPERTY INTERFACE_LINK_OPTIONS
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl-javascript-helpers.txt")
+
 # SDL2_image 2.6's package file asks for libjpeg and libpng even when its built-in stb decoder
 # reads those formats (and nothing links them): stand-ins with nothing in them answer it.
 foreach(decoder JPEG PNG)
@@ -34,6 +39,8 @@ foreach(decoder JPEG PNG)
     add_library(${decoder}::${decoder} INTERFACE IMPORTED)
   endif()
 endforeach()
+# The static builds export only X::X-static targets; the backend links the plain names, as on
+# the desktop.
 foreach(lib SDL2_image SDL2_ttf SDL2_mixer)
   find_package(${lib} REQUIRED CONFIG)
   if(NOT TARGET ${lib}::${lib})

@@ -2,6 +2,8 @@
 // user's configuration folder. Every set rewrites the file atomically (temporary file, fsync,
 // rename). A damaged file is kept aside as settings.txt.bad, its readable values are kept, and
 // one line on stderr says so. An unwritable folder keeps values in memory for the run.
+// A platform whose files are not lasting by themselves (the web page's in-memory files, saved
+// to the browser's storage) hears of each successful write through the written hook.
 #pragma once
 
 #include <map>
@@ -37,6 +39,13 @@ public:
     std::string filePath() const;
     /// Whether values are written to disk (false after a write failed, or with no folder).
     bool isPersistent() const { return persistent_; }
+
+    /// Called with the file's full path after each write whose rename went through, so the
+    /// file holds every value. Not called when a write failed (the values stay in memory).
+    using WrittenHook = void (*)(const std::string& filePath);
+    /// Sets the process-wide written hook (null = none). Main thread only, like every setter;
+    /// set it before the first Settings is made (loading may rewrite a damaged file).
+    static void setWrittenHook(WrittenHook hook);
 
     /// The header line of the file, with the format version.
     static constexpr const char* kHeader = "nestsweep-settings 1";

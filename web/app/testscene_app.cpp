@@ -1,0 +1,134 @@
+// The page's app until the game's screens are on main: the SDL backend's test scene, plus what
+// the page has to prove that the scene alone does not use: a picture from the asset pack (a
+// folder and a file name with spaces) that counts taps as a stored dress-up unlock
+// ("dressup_key_1_1") with a sound, a badge that shows once that count is above 0 (so a second
+// page load shows what the first stored), the first-launch flag ("FirstTimeRateUs") written at
+// the first start, and the back key hiding the scene's centre marker.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "page_app.h"
+#include "test_scene.h"
+
+namespace webapp {
+
+namespace {
+
+// The tap target: a picture of the pack found through a search folder with a space in its name.
+constexpr const char* kPackFolder = "Garage View Use";
+constexpr const char* kTapPicture = "GarageTool_Set_ (1).png";  // 150 x 110
+constexpr engine::Vec2 kTapAt{200, 330};
+constexpr const char* kTapSound = "Sounds/BlowDryer.mp3";
+// The badge: a green square (the test scene's own picture) scaled up, left of the target.
+constexpr const char* kBadgePicture = "ts_green.png";  // 20 x 20
+constexpr engine::Vec2 kBadgeAt{330, 330};
+constexpr float kBadgeScale = 3.0f;
+constexpr const char* kUnlockKey = "dressup_key_1_1";
+constexpr const char* kFirstLaunchKey = "FirstTimeRateUs";
+
+class TapSceneApp : public testscene::TestSceneApp {
+public:
+    bool applicationDidFinishLaunching() override {
+        if (!TestSceneApp::applicationDidFinishLaunching()) return false;
+        engine::Runner* runner = engine::Runner::instance();
+        engine::Settings& settings = runner->settings();
+        if (!settings.has(kFirstLaunchKey)) settings.setBool(kFirstLaunchKey, true);
+
+        std::vector<std::string> paths = runner->files().searchPaths();
+        paths.emplace_back(kPackFolder);
+        runner->files().setSearchPaths(paths);
+
+        engine::Scene* scene = runner->runningScene();
+        target_ = engine::Sprite::create(kTapPicture);
+        target_->setPosition(kTapAt);
+        scene->addChild(target_, 3);
+        badge_ = engine::Sprite::create(kBadgePicture);
+        badge_->setPosition(kBadgeAt);
+        badge_->setScale(kBadgeScale);
+        badge_->setVisible(settings.getInt(kUnlockKey, 0) > 0);
+        scene->addChild(badge_, 3);
+
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+            return engine::contains(target_->boundingBox(), touch->location());
+        };
+        touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+            if (engine::contains(target_->boundingBox(), touch->location())) unlock();
+        };
+        runner->dispatcher().addEventListenerWithSceneGraphPriority(touches, target_);
+
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
+            if (key == engine::KeyCode::Back && nodes().marker) nodes().marker->setVisible(false);
+        };
+        runner->dispatcher().addEventListenerWithSceneGraphPriority(keys, scene);
+        return true;
+    }
+
+private:
+    void unlock() {
+        engine::Runner* runner = engine::Runner::instance();
+        engine::Settings& settings = runner->settings();
+        settings.setInt(kUnlockKey, settings.getInt(kUnlockKey, 0) + 1);
+        badge_->setVisible(true);
+        runner->audio().playEffect(kTapSound);
+    }
+
+    engine::Sprite* target_ = nullptr;  // children of the running scene
+    engine::Sprite* badge_ = nullptr;
+};
+
+class TestScenePage : public PageApp {
+public:
+    ~TestScenePage() override { testscene::removeFolder(pictures_); }
+
+    bool prepare(const std::string& packFolder, sdl::DesktopOptions& options, std::string& error) override {
+        pictures_ = testscene::makeTemporaryFolder("nestsweep-testscene");
+        if (pictures_.empty()) {
+            error = "no temporary folder for the test scene's pictures";
+            return false;
+        }
+        if (!testscene::writePictures(pictures_, error)) return false;
+        options.title = "NestSweep test scene";
+        options.assetRoots = {pictures_, packFolder};
+        return true;
+    }
+
+    engine::Application& application() override { return app_; }
+
+    TestScript testScript() const override {
+        TestScript script;
+        script.framesBeforeInput = 30;
+        script.framesAfterInput = 30;
+        script.tapAt = kTapAt;
+        script.backKey = true;
+        // Away from the particles (random) and the label's edges (font rasterisers differ).
+        script.probes = {
+            {"background", {1300, 700}, false},
+            {"rotated red square", testscene::kRotatedAt, false},
+            {"faded white square", testscene::kFadedAt, false},
+            {"tinted square", testscene::kTintedAt, false},
+            {"z order overlap", {1170, 600}, false},
+            {"progress bar filled", {510, 250}, false},
+            {"progress bar empty", {800, 250}, false},
+            {"radial filled", {1130, 290}, false},
+            {"pack picture", kTapAt, false},
+            {"badge", kBadgeAt, true},
+            {"centre marker", testscene::kMarkerAt, true},
+        };
+        script.storedValues = {{kUnlockKey, "1"}, {kFirstLaunchKey, "true"}};
+        return script;
+    }
+
+private:
+    TapSceneApp app_;
+    std::string pictures_;
+};
+
+}  // namespace
+
+std::unique_ptr<PageApp> makePageApp() { return std::make_unique<TestScenePage>(); }
+
+}  // namespace webapp

@@ -114,7 +114,7 @@ public:
             {"progress bar filled", {510, 250}, false},
             {"progress bar empty", {800, 250}, false},
             {"radial filled", {1130, 290}, false},
-            {"pack picture", kTapAt, false},
+            {"pack picture", {243, 349}, false},  // the ball at the tool's end
             {"badge", kBadgeAt, true},
             {"centre marker", testscene::kMarkerAt, true},
         };

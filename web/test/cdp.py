@@ -38,8 +38,6 @@ class Browser:
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--user-data-dir=" + self.profile,
             "--enable-unsafe-swiftshader",  # software WebGL
-            # As a real browser does: sound only after a gesture (the page must resume it).
-            "--autoplay-policy=user-gesture-required",
             "--remote-debugging-pipe",
         ]
         if os.geteuid() == 0:

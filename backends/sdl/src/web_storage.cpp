@@ -11,12 +11,13 @@ int storageState = 0;
 // clang-format off
 EM_JS(void, nestsweep_storage_begin, (const char* folderText, int* statePointer), {
     var folder = UTF8ToString(folderText);
-    var store = { ready: false, saving: false, again: false, failed: false, lastStamp: 0, saves: 0 };
+    var store = { folder: folder, ready: false, saving: false, again: false, failed: false, lastStamp: 0, saves: 0 };
     Module['nestsweepStorage'] = store;
     var setState = function (state) { HEAP32[statePointer >> 2] = state; };
-    // A person can act on these: the page shows them (see web/shell.html) and the console keeps them.
+    // A person can act on these: the page shows them (web/shell.html; "" takes the last one
+    // away) and the console keeps them.
     var notice = function (text) {
-        console.error(text);
+        if (text) console.error(text);
         if (typeof Module['nestsweepNotice'] === 'function') Module['nestsweepNotice'](text);
     };
     var failed = function (error) {
@@ -41,6 +42,7 @@ EM_JS(void, nestsweep_storage_begin, (const char* folderText, int* statePointer)
             if (error) {
                 failed(error);
             } else {
+                if (store.failed) notice('');  // saved again: the warning no longer holds
                 store.failed = false;
                 store.saves += 1;
             }

@@ -1,0 +1,364 @@
+#!/usr/bin/python3
+"""The web page in a real browser: Debian's headless Chromium against the desktop.
+
+Serves the built page on 127.0.0.1 (a free port), drives it through the DevTools protocol on a
+pipe (cdp.py) on the fixed frame step, and checks:
+  - the start-up picture and the picture after a scripted tap and back key, at chosen pixels,
+    against what the desktop's off-screen renderer shows at the same frames
+    (nestsweep_web_reference, the same app and input), within a small tolerance for WebGL
+    against software rasterisation; the pixels the input changes must change in both;
+  - the page draws with WebGL, and its sound, held back as a browser holds it before any
+    gesture, starts with the first tap;
+  - every file of the asset pack is in the page under its own name (spaces and all);
+  - the canvas follows the window: after a resize the scene is stretched by exact fit;
+  - settings persistence in one browser profile: what the first load stores, a reload reads
+    (and draws: the second start-up picture matches the desktop's second run); a save that
+    fails keeps the values and says so, and the next save stores them all; a browser storage
+    that cannot be read starts from defaults with a notice and saves nothing over it.
+
+Writes every picture it took (and the desktop's) to --out for a person to look at.
+Usage: browser_test.py --page DIR --pack DIR --reference EXE --out DIR
+"""
+
+import argparse
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+# Per channel, on the mean of a 3 x 3 patch: WebGL (SwiftShader) and SDL's software renderer
+# round differently at edges and in blends; a wrong colour or place is far off this.
+TOLERANCE = 12
+# A pixel the input changes must move by at least this much in some channel.
+CHANGED = 40
+VIEWPORT = (1366, 768)
+RESIZED = (1000, 600)
+
+# Before every load of the tab: the fixed step and the first hold, and a switch that makes
+# IndexedDB refuse to store (as a full disk does).
+CONTROL_SCRIPT = """
+window.nestsweepFrameControl = { fixedStep: true, holdAt: %d };
+(function () {
+  var put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function () {
+    if (window.nestsweepFailSaves) throw new DOMException('the test fills the disk', 'QuotaExceededError');
+    return put.apply(this, arguments);
+  };
+})();
+"""
+# For one load: no IndexedDB at all (as a browser that keeps nothing for the page).
+NO_STORAGE_SCRIPT = """
+IDBFactory.prototype.open = function () {
+  throw new DOMException('the test turns storage off', 'SecurityError');
+};
+"""
+LIST_FILES = """(function walk(dir) {
+  var found = [];
+  FS.readdir(dir).forEach(function (name) {
+    if (name === '.' || name === '..') return;
+    var path = dir + '/' + name;
+    if (FS.isDir(FS.stat(path).mode)) found = found.concat(walk(path));
+    else found.push(path.slice('/assets/'.length));
+  });
+  return found;
+})('/assets')"""
+SETTINGS_TEXT = ("(function () { var s = Module.nestsweepStorage; var p = s.folder + '/settings.txt';"
+                 " return FS.analyzePath(p).exists ? FS.readFile(p, { encoding: 'utf8' }) : ''; })()")
+AUDIO_STATE = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'"
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = []
+
+    def check(self, ok, what, detail=""):
+        if ok:
+            self.passed += 1
+            print("  ok    %s" % what)
+        else:
+            self.failed.append(what)
+            print("  FAIL  %s%s" % (what, (": " + detail) if detail else ""))
+        return ok
+
+
+def serve(folder):
+    """An HTTP server for `folder` on 127.0.0.1 at a free port, in a thread."""
+
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                              **{".wasm": "application/wasm", ".data": "application/octet-stream",
+                                 ".js": "text/javascript"})
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(Handler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def pixel_of(design, size):
+    """A design point as a pixel of a picture of `size` (exact fit, y down), as the reference."""
+    x, y = design
+    return int(x * size[0] / 1366.0), int((768.0 - y) * size[1] / 768.0)
+
+
+def colour_at(picture, design):
+    image = Image.open(picture).convert("RGB")
+    px, py = pixel_of(design, image.size)
+    patch = [image.getpixel((min(max(px + dx, 0), image.size[0] - 1), min(max(py + dy, 0), image.size[1] - 1)))
+             for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+    return tuple(round(sum(c[i] for c in patch) / len(patch)) for i in range(3))
+
+
+def distance(a, b):
+    return max(abs(x - y) for x, y in zip(a, b))
+
+
+def compare(checks, moment, page_picture, reference_picture, probes):
+    for probe in probes:
+        got = colour_at(page_picture, probe["at"])
+        want = colour_at(reference_picture, probe["at"])
+        checks.check(distance(got, want) <= TOLERANCE, "%s: %s as on the desktop" % (moment, probe["name"]),
+                     "page %s, desktop %s" % (got, want))
+
+
+def run_reference(reference, pack, settings, before, after):
+    result = subprocess.run([reference, "--pack", pack, "--settings", settings, "--window", "%dx%d" % VIEWPORT,
+                             "--before", before, "--after", after], capture_output=True, text=True, timeout=120)
+    if result.returncode != 0:
+        raise RuntimeError("the desktop reference failed (%d):\n%s" % (result.returncode, result.stderr))
+
+
+class PageRun:
+    """The page in one tab, frame by frame."""
+
+    def __init__(self, page, url):
+        self.page = page
+        self.url = url
+
+    def load(self):
+        self.page.navigate(self.url)
+        self.page.wait_for("typeof Module === 'object' && Module.nestsweepStorage && "
+                           "typeof Module._nestsweep_web_frames === 'function' && Module._nestsweep_web_frames() >= 0",
+                           "the page to start", timeout=90)
+
+    def frames(self):
+        return self.page.evaluate("Module._nestsweep_web_frames()")
+
+    def run_to(self, frames):
+        """Lets the page run until `frames` have run, then holds; waits for the picture."""
+        self.page.evaluate("Module._nestsweep_web_hold_at(%d)" % frames)
+        self.page.wait_for("Module._nestsweep_web_frames() >= %d" % frames, "frame %d" % frames, timeout=60)
+        # Two more browser frames: the held frame is on the screen.
+        self.page.evaluate("new Promise(function (r) { requestAnimationFrame(function () {"
+                           " requestAnimationFrame(r); }); })")
+
+    def run_freely(self):
+        self.page.evaluate("Module._nestsweep_web_hold_at(-1)")
+
+    def settings_text(self):
+        return self.page.evaluate(SETTINGS_TEXT)
+
+    def wait_until_saved(self, saves_before):
+        self.page.wait_for("Module.nestsweepStorage.saves > %d && !Module.nestsweepStorage.saving" % saves_before,
+                           "the settings to be saved", timeout=30)
+
+    def saves(self):
+        return self.page.evaluate("Module.nestsweepStorage.saves")
+
+    def notice(self):
+        return self.page.evaluate("document.getElementById('notice').style.display === 'block' ? "
+                                  "document.getElementById('notice').textContent : ''")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--page", required=True, help="the built page folder (index.html ...)")
+    parser.add_argument("--pack", required=True, help="the asset pack the page was built with")
+    parser.add_argument("--reference", required=True, help="nestsweep_web_reference")
+    parser.add_argument("--out", required=True, help="folder for the pictures")
+    args = parser.parse_args()
+
+    for path, what in ((os.path.join(args.page, "index.html"), "the page (cmake --build --preset web)"),
+                       (args.reference, "the desktop reference"), (args.pack, "the asset pack")):
+        if not os.path.exists(path):
+            print("browser test: %s is missing: %s" % (what, path))
+            return 1
+    chromium = cdp.find_chromium()
+    if not chromium:
+        print("browser test: no chromium (install Debian's chromium: scripts/setup.sh, "
+              "or point NESTSWEEP_CHROMIUM at it)")
+        return 1
+
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.makedirs(args.out)
+    out = functools.partial(os.path.join, args.out)
+    script = json.loads(subprocess.run([args.reference, "--describe"], capture_output=True, text=True,
+                                       check=True).stdout)
+    before_frames = script["framesBeforeInput"]
+    after_frames = before_frames + script["framesAfterInput"]
+    probes = script["probes"]
+    steady = [p for p in probes if not p["changedByInput"]]
+    changed = [p for p in probes if p["changedByInput"]]
+    unlock_key, unlock_value = script["storedValues"][0]
+    checks = Checks()
+
+    print("desktop reference: two runs in one settings folder")
+    reference_settings = tempfile.mkdtemp(prefix="nestsweep-reference-settings-")
+    try:
+        run_reference(args.reference, args.pack, reference_settings, out("desktop-1-start.png"),
+                      out("desktop-1-after-input.png"))
+        run_reference(args.reference, args.pack, reference_settings, out("desktop-2-start.png"),
+                      out("desktop-2-after-input.png"))
+    finally:
+        shutil.rmtree(reference_settings, ignore_errors=True)
+    for probe in changed:
+        a = colour_at(out("desktop-1-start.png"), probe["at"])
+        b = colour_at(out("desktop-1-after-input.png"), probe["at"])
+        checks.check(distance(a, b) >= CHANGED, "desktop: the input changes %s" % probe["name"], "%s -> %s" % (a, b))
+
+    server = serve(os.path.abspath(args.page))
+    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    browser = cdp.Browser(chromium, out("chromium.log"))
+    tab = None
+    try:
+        tab = cdp.Page(browser, *VIEWPORT)
+        tab.run_before_each_load(CONTROL_SCRIPT % before_frames)
+        run = PageRun(tab, url)
+        tap = pixel_of(script["tapAt"], VIEWPORT)
+
+        print("first load (%s)" % url)
+        run.load()
+        run.run_to(before_frames)
+        tab.screenshot(out("page-1-start.png"))
+        compare(checks, "start-up picture", out("page-1-start.png"), out("desktop-1-start.png"), probes)
+        renderer = [line for line in tab.console_lines() if "drawing with the" in line]
+        checks.check(any("opengles2" in line for line in renderer), "the page draws with WebGL (SDL's GLES2 renderer)",
+                     "; ".join(renderer) or "no renderer line")
+        # Headless Chromium does not hold sound back until a gesture as a browser with a
+        # person in front of it does: hold it back here the same way (the page's audio context
+        # suspended) and see that the first tap starts it.
+        audio_before = tab.evaluate("(function () { var c = Module.SDL2 && Module.SDL2.audioContext;"
+                                    " return c ? c.suspend().then(function () { return c.state; }) : 'none'; })()")
+        checks.check(audio_before == "suspended", "the page's sound waits for a gesture", "audio context " + audio_before)
+        files = sorted(tab.evaluate(LIST_FILES))
+        on_disk = sorted(os.path.relpath(os.path.join(d, f), args.pack) for d, _, names in os.walk(args.pack)
+                         for f in names if not f.startswith("."))
+        checks.check(files == on_disk and any(" " in f for f in files),
+                     "the page holds every file of the pack under its own name (%d files)" % len(on_disk),
+                     "missing %s, extra %s" % (sorted(set(on_disk) - set(files))[:5], sorted(set(files) - set(on_disk))[:5]))
+
+        saves = run.saves()
+        if script["tap"]:
+            tab.click(*tap)
+        if script["backKey"]:
+            tab.press_escape()
+        run.run_to(after_frames)
+        tab.screenshot(out("page-1-after-input.png"))
+        compare(checks, "after the tap and back key", out("page-1-after-input.png"), out("desktop-1-after-input.png"),
+                probes)
+        for probe in changed:
+            a = colour_at(out("page-1-start.png"), probe["at"])
+            b = colour_at(out("page-1-after-input.png"), probe["at"])
+            checks.check(distance(a, b) >= CHANGED, "page: the input changes %s" % probe["name"], "%s -> %s" % (a, b))
+        try:
+            tab.wait_for("(%s) === 'running'" % AUDIO_STATE, "the sound to start", timeout=10)
+            checks.check(True, "the sound starts with the first tap")
+        except cdp.ProtocolError as error:
+            checks.check(False, "the sound starts with the first tap", str(error))
+        run.wait_until_saved(saves)
+        text = run.settings_text()
+        for key, value in script["storedValues"]:
+            checks.check("%s=%s\n" % (key, value) in text, "first load stored %s=%s" % (key, value), repr(text))
+
+        print("window resized to %dx%d" % RESIZED)
+        tab.resize(*RESIZED)
+        tab.wait_for("document.getElementById('canvas').width === %d && document.getElementById('canvas').height === %d"
+                     % RESIZED, "the canvas to follow the window", timeout=10)
+        run.run_to(after_frames + 2)
+        tab.screenshot(out("page-1-resized.png"))
+        checks.check(Image.open(out("page-1-resized.png")).size == RESIZED, "the picture has the window's size")
+        compare(checks, "resized window", out("page-1-resized.png"), out("desktop-1-after-input.png"), probes)
+        tab.resize(*VIEWPORT)
+
+        print("second load, same browser profile")
+        run.load()
+        run.run_to(before_frames)
+        tab.screenshot(out("page-2-start.png"))
+        compare(checks, "second start-up picture (stored unlock shown)", out("page-2-start.png"),
+                out("desktop-2-start.png"), probes)
+        text = run.settings_text()
+        for key, value in script["storedValues"]:
+            checks.check("%s=%s\n" % (key, value) in text, "second load read %s=%s" % (key, value), repr(text))
+
+        print("a save that fails, then one that works (touch taps)")
+        run.run_freely()
+        tab.evaluate("window.nestsweepFailSaves = true")
+        failed_value = str(int(unlock_value) + 1)
+        tab.touch(*tap)
+        tab.wait_for("Module.nestsweepStorage.failed && !Module.nestsweepStorage.saving", "the save to fail", timeout=30)
+        text = run.settings_text()
+        checks.check("%s=%s\n" % (unlock_key, failed_value) in text, "after a failed save the value is kept in memory",
+                     repr(text))
+        checks.check("could not save" in run.notice(), "the page says the save failed", repr(run.notice()))
+        tab.evaluate("window.nestsweepFailSaves = false")
+        saves = run.saves()
+        final_value = str(int(unlock_value) + 2)
+        tab.touch(*tap)
+        run.wait_until_saved(saves)
+        checks.check(not tab.evaluate("Module.nestsweepStorage.failed") and not run.notice(),
+                     "the next save works and the warning goes", repr(run.notice()))
+
+        print("third load")
+        run.load()
+        text = run.settings_text()
+        checks.check("%s=%s\n" % (unlock_key, final_value) in text,
+                     "the save after the failure stored everything (%s=%s)" % (unlock_key, final_value), repr(text))
+
+        print("fourth load with no browser storage")
+        no_storage = tab.run_before_each_load(NO_STORAGE_SCRIPT)
+        run.load()
+        run.run_to(before_frames)
+        checks.check(tab.evaluate("Module.nestsweepStorage.ready") is False, "storage unusable in this load")
+        checks.check("progress lasts only for this visit" in run.notice(), "the page says progress is not kept",
+                     repr(run.notice()))
+        checks.check(unlock_key not in run.settings_text(), "started from defaults")
+        tab.touch(*tap)
+        run.run_to(before_frames + 5)
+        checks.check("%s=1\n" % unlock_key in run.settings_text(), "the game still plays and counts in memory")
+        tab.stop_running_before_each_load(no_storage)
+
+        print("fifth load, storage back")
+        run.load()
+        text = run.settings_text()
+        checks.check("%s=%s\n" % (unlock_key, final_value) in text,
+                     "nothing was saved over the stored values while storage was off", repr(text))
+    except (cdp.ProtocolError, RuntimeError) as error:
+        checks.check(False, "the browser run went to its end", str(error))
+    finally:
+        if tab is not None:
+            with open(out("console.txt"), "w") as log:
+                log.write("\n".join(tab.console_lines()) + "\n")
+        browser.close()
+        server.shutdown()
+
+    print("browser test: pictures and the page's console in %s" % args.out)
+    print("%d passed, %d failed" % (checks.passed, len(checks.failed)))
+    return 0 if not checks.failed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,107 @@
+// CommandLine: a small hand-written parser (the same on every desktop target).
+#include "app/desktop/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+
+constexpr long kLargestWindowSide = 16384;
+
+bool parseWindowSize(const std::string& text, engine::Size& out) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0) return false;
+    char* end = nullptr;
+    const long width = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    const char* heightText = text.c_str() + x + 1;
+    const long height = std::strtol(heightText, &end, 10);
+    if (end == heightText || *end != '\0') return false;
+    if (width < 1 || height < 1 || width > kLargestWindowSide || height > kLargestWindowSide) {
+        return false;
+    }
+    out = engine::Size(static_cast<float>(width), static_cast<float>(height));
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0.0) return false;
+    out = seconds;
+    return true;
+}
+
+}  // namespace
+
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
+                      std::vector<std::string>& errors) {
+    bridge::AdNetworkOptionsParse ads = bridge::parseAdNetworkOptions(argc, argv);
+    out.adNetwork = ads.options;
+    errors = ads.errors;
+
+    const std::vector<std::string>& args = ads.otherArguments;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // The value after an option, or a fault naming the option.
+        auto value = [&](std::string& text) {
+            if (i + 1 >= args.size()) {
+                errors.push_back(arg + ": needs a value");
+                return false;
+            }
+            text = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--seconds") {
+            if (value(text) && !parseSeconds(text, out.seconds)) {
+                errors.push_back("--seconds: '" + text + "' is not a number of seconds above 0");
+            }
+        } else if (arg == "--window") {
+            if (value(text) && !parseWindowSize(text, out.windowSize)) {
+                errors.push_back("--window: '" + text +
+                                 "' is not WIDTHxHEIGHT in pixels (for example 1366x768)");
+            }
+        } else if (arg == "--settings") {
+            if (value(text)) out.settingsFolder = text;
+        } else if (arg == "--assets") {
+            if (value(text)) out.assetFolder = text;
+        } else if (arg == "--screenshot") {
+            if (value(text)) out.screenshotPath = text;
+        } else {
+            errors.push_back("unknown option '" + arg + "'");
+        }
+    }
+    return errors.empty();
+}
+
+std::string helpText(bool screenshotsAvailable) {
+    std::string text =
+        "usage: nestsweep [options]\n"
+        "NestSweep, a cleaning game for small children, in a window or headless.\n"
+        "\n"
+        "  --help                 this text\n"
+        "  --headless             no window: the headless backend (virtual clock, no drawing);\n"
+        "                         needs --seconds\n"
+        "  --seconds N            end after N seconds of game time (headless: at once, on the\n"
+        "                         virtual clock; in a window: after N seconds of frames)\n"
+        "  --window WxH           window size in pixels, or the headless view's (default 1366x768)\n"
+        "  --settings DIR         folder of the settings file (default: $NESTSWEEP_SETTINGS_DIR,\n"
+        "                         else $XDG_CONFIG_HOME/nestsweep or ~/.config/nestsweep)\n"
+        "  --assets DIR           folder of the asset pack (default: the pack of this build)\n";
+    if (screenshotsAvailable) {
+        text += "  --screenshot FILE      write the last frame as a PNG (with --headless: drawn off-screen\n"
+                "                         by the SDL renderer on the virtual clock, no display needed)\n";
+    }
+    text += "\nThe simulated ad network (the phone's ads stand-in on the desktop):\n";
+    for (const std::string& line : bridge::adNetworkHelpLines()) text += line + "\n";
+    return text;
+}
+
+}  // namespace desktop

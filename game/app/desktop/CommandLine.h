@@ -1,0 +1,31 @@
+// CommandLine: the desktop program's own options (the simulated ad network's are read first by
+// bridge::parseAdNetworkOptions) and its --help text. Parsing only: main decides what to run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bridge/desktop/AdNetworkOptions.h"
+#include "engine/math.h"
+
+namespace desktop {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    double seconds = -1.0;                    ///< game seconds to run; < 0: until the game ends
+    engine::Size windowSize{1366, 768};       ///< window (or headless view) size in pixels
+    std::string settingsFolder;               ///< "" = the engine's default folder
+    std::string assetFolder;                  ///< "" = the built asset pack
+    std::string screenshotPath;               ///< PNG written after the last frame ("" = none)
+    bridge::AdNetworkOptions adNetwork;
+};
+
+/// Reads argv[1..argc-1]. Returns false with one line per fault in `errors`.
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
+                      std::vector<std::string>& errors);
+
+/// The --help text (usage, the program's options, the simulated ad network's options).
+std::string helpText(bool screenshotsAvailable);
+
+}  // namespace desktop

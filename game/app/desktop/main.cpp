@@ -1,0 +1,167 @@
+// nestsweep: the desktop program. Plays the game in a window (the SDL backend) or headless
+// (the headless backend on a virtual clock, for CI and scripts), with the desktop stand-in
+// for the phone's ad network behind the ad bridge. See --help.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/DesktopBridge.h"
+#include "app/desktop/CommandLine.h"
+#include "bridge/desktop/DesktopAdNetwork.h"
+#include "engine/runner.h"
+#include "headless/headless_backend.h"
+
+#if __has_include("sdl/desktop_loop.h")
+#include "sdl/desktop.h"
+#include "sdl/desktop_loop.h"
+#define NESTSWEEP_HAS_SDL 1
+constexpr bool kHasSdl = true;
+#else
+constexpr bool kHasSdl = false;
+#endif
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr double kFramesPerSecond = 60.0;
+
+int runHeadless(const desktop::CommandLine& options, const std::string& assetFolder,
+                DesktopBridge& desktopBridge) {
+    headless::HeadlessOptions backendOptions;
+    backendOptions.assetRoots.push_back(assetFolder);
+    backendOptions.settingsFolder = options.settingsFolder;
+    backendOptions.frameSize = options.windowSize;
+    headless::HeadlessBackend backend(backendOptions);
+    engine::Runner runner(backend.config());
+    desktopBridge.attachClock(runner);
+
+    AppDelegate app;
+    app.initGLContextAttrs();
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "nestsweep: the game did not start\n");
+        desktopBridge.detachClock();
+        return kExitFailed;
+    }
+    headless::HeadlessLoop loop(runner);
+    loop.runFor(options.seconds);
+    std::printf("nestsweep: %ld frames headless, %.2f s of game time%s\n", loop.framesRun(),
+                runner.totalTime(), runner.hasEnded() ? ", the game ended" : "");
+    desktopBridge.detachClock();
+    return kExitOk;
+}
+
+#ifdef NESTSWEEP_HAS_SDL
+
+// A run through the SDL backend: in a window, or (offscreen) into a memory surface on the
+// virtual clock, which is how headless screenshots are drawn with real pictures and fonts.
+int runSdl(const desktop::CommandLine& options, const std::string& assetFolder,
+           DesktopBridge& desktopBridge, bool offscreen) {
+    sdl::DesktopOptions windowOptions;
+    windowOptions.windowSize = options.windowSize;
+    windowOptions.assetRoots.push_back(assetFolder);
+    windowOptions.settingsFolder = options.settingsFolder;
+    windowOptions.offscreen = offscreen;
+    if (options.seconds > 0) windowOptions.frames = std::lround(options.seconds * kFramesPerSecond);
+
+    sdl::DesktopLoop loop(windowOptions);
+    AppDelegate app;
+    if (!loop.start(app)) {
+        std::fprintf(stderr, "nestsweep: %s\n",
+                     loop.error().empty() ? "the game did not start" : loop.error().c_str());
+        return loop.error().empty() ? kExitFailed : kExitUsage;
+    }
+    desktopBridge.attachClock(loop.runner());
+    while (loop.runOneFrame()) loop.waitForNextFrame();
+    int status = kExitOk;
+    if (!options.screenshotPath.empty() && !loop.saveScreenshot(options.screenshotPath)) {
+        status = kExitFailed;
+    }
+    desktopBridge.detachClock();
+    return status;
+}
+
+int runWindow(const desktop::CommandLine& options, const std::string& assetFolder,
+              DesktopBridge& desktopBridge) {
+    std::string message;
+    if (!sdl::displayAvailable(message)) {
+        std::fprintf(stderr, "nestsweep: %s\n", message.c_str());
+        return kExitUsage;
+    }
+    return runSdl(options, assetFolder, desktopBridge, false);
+}
+
+int runHeadlessScreenshot(const desktop::CommandLine& options, const std::string& assetFolder,
+                          DesktopBridge& desktopBridge) {
+    return runSdl(options, assetFolder, desktopBridge, true);
+}
+
+#else
+
+int runWindow(const desktop::CommandLine&, const std::string&, DesktopBridge&) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland)) {
+        std::fprintf(stderr,
+                     "nestsweep: no display found (DISPLAY is not set): run it headless with "
+                     "--headless --seconds N, or in a window under a virtual X server: "
+                     "xvfb-run scripts/play.sh\n");
+    } else {
+        std::fprintf(stderr,
+                     "nestsweep: this build has no window (it was built without the SDL "
+                     "backend): run it headless with --headless --seconds N\n");
+    }
+    return kExitUsage;
+}
+
+int runHeadlessScreenshot(const desktop::CommandLine&, const std::string&, DesktopBridge&) {
+    std::fprintf(stderr, "nestsweep: --screenshot needs the SDL backend, which this build lacks\n");
+    return kExitUsage;
+}
+
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    desktop::CommandLine options;
+    std::vector<std::string> errors;
+    if (!desktop::parseCommandLine(argc, argv, options, errors)) {
+        for (const std::string& error : errors) std::fprintf(stderr, "nestsweep: %s\n", error.c_str());
+        std::fprintf(stderr, "nestsweep: see nestsweep --help\n");
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::fputs(desktop::helpText(kHasSdl).c_str(), stdout);
+        return kExitOk;
+    }
+    if (options.headless && options.seconds <= 0) {
+        std::fprintf(stderr, "nestsweep: --headless needs --seconds N (how long to run)\n");
+        return kExitUsage;
+    }
+    // The engine takes absolute folders (a relative one would follow the working directory).
+    std::error_code ignored;
+    const std::string assetFolder = std::filesystem::absolute(
+        options.assetFolder.empty() ? NESTSWEEP_ASSET_DIR : options.assetFolder, ignored).string();
+    if (!options.settingsFolder.empty()) {
+        options.settingsFolder = std::filesystem::absolute(options.settingsFolder, ignored).string();
+    }
+    if (!std::filesystem::is_directory(assetFolder, ignored)) {
+        std::fprintf(stderr, "nestsweep: no asset folder at %s (build the asset pack, or give --assets DIR)\n",
+                     assetFolder.c_str());
+        return kExitUsage;
+    }
+
+    // The network lives for the whole run; the bridge points at it until it is destroyed.
+    bridge::DesktopAdNetwork network(options.adNetwork);
+    DesktopBridge desktopBridge(network);
+    if (!options.headless) return runWindow(options, assetFolder, desktopBridge);
+    return options.screenshotPath.empty()
+               ? runHeadless(options, assetFolder, desktopBridge)
+               : runHeadlessScreenshot(options, assetFolder, desktopBridge);
+}

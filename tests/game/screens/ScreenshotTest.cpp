@@ -1,0 +1,179 @@
+// Screenshots of the front-end screens, drawn by the SDL backend's off-screen renderer with the
+// generated asset pack while the real app runs on the virtual clock: the start-up loading
+// screen, the title, both pages of the level selection, the room loading screen and a room
+// stand-in. The pictures go to $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test
+// temporary directory) for people to look at; the checks here catch a blank or unchanged frame.
+#include <gtest/gtest.h>
+
+#if __has_include("sdl/desktop_loop.h")
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "AppRun.h"
+#include "app/AppDelegate.h"
+#include "app/DesktopBridge.h"
+#include "app/Globals.h"
+#include "app/RoomStandIn.h"
+#include "bridge/desktop/DesktopAdNetwork.h"
+#include "engine/engine.h"
+#include "screens/LevelScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainScreen.h"
+#include "sdl/desktop_loop.h"
+#include "sdl/offscreen_renderer.h"
+
+namespace {
+
+std::string screenshotFolder() {
+    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
+    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-screens";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+// The app in an off-screen SDL run, stepped and touched from the test.
+class OffscreenApp {
+public:
+    explicit OffscreenApp(const std::string& settingsFolder) : desktopBridge_(network_) {
+        WhichLevel = 0;
+        RateUsManage = false;
+        sdl::DesktopOptions options;
+        options.offscreen = true;
+        options.windowSize = engine::Size(1366, 768);
+        options.assetRoots.push_back(assetPack());
+        options.settingsFolder = settingsFolder;
+        loop_ = std::make_unique<sdl::DesktopLoop>(options);
+        started_ = loop_->start(app_);
+        if (started_) desktopBridge_.attachClock(loop_->runner());
+    }
+    ~OffscreenApp() { desktopBridge_.detachClock(); }
+
+    bool started() const { return started_; }
+    engine::Runner& runner() { return loop_->runner(); }
+    void advance(double seconds) {
+        for (long i = 0; i < std::lround(seconds * 60.0); ++i) loop_->runOneFrame();
+    }
+    template <class T>
+    bool waitFor(double maxSeconds) {
+        for (long i = 0; i < std::lround(maxSeconds * 60.0); ++i) {
+            if (find<T>()) return true;
+            loop_->runOneFrame();
+        }
+        return find<T>() != nullptr;
+    }
+    template <class T>
+    T* find() {
+        engine::Scene* scene = runner().runningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->children()) {
+            if (auto* layer = dynamic_cast<T*>(child)) return layer;
+        }
+        return nullptr;
+    }
+    void tap(engine::Vec2 designPoint) {
+        const engine::Vec2 view(designPoint.x, 768.0f - designPoint.y);
+        runner().touchBegan(0, view);
+        loop_->runOneFrame();
+        runner().touchEnded(0, view);
+    }
+    // Saves the frame as it is now and returns the renderer to read pixels from.
+    sdl::OffscreenRenderer* shoot(const std::string& name) {
+        const std::string path = screenshotFolder() + "/" + name;
+        if (!loop_->saveScreenshot(path)) return nullptr;
+        std::printf("screenshot: %s\n", path.c_str());
+        return loop_->offscreen();
+    }
+
+private:
+    bridge::DesktopAdNetwork network_{[] {
+        bridge::AdNetworkOptions options;
+        options.interstitialAfterSeconds = 0.0;
+        return options;
+    }()};
+    DesktopBridge desktopBridge_;
+    AppDelegate app_;
+    std::unique_ptr<sdl::DesktopLoop> loop_;
+    bool started_ = false;
+};
+
+// How many of a grid of sample pixels in the rectangle (pixels, origin top-left) differ
+// between two frames by more than a little.
+struct Samples {
+    std::vector<engine::Color4B> pixels;
+};
+Samples sample(const sdl::OffscreenRenderer& frame, int left, int top, int width, int height) {
+    Samples samples;
+    for (int y = top; y < top + height; y += 6) {
+        for (int x = left; x < left + width; x += 6) samples.pixels.push_back(frame.pixel(x, y));
+    }
+    return samples;
+}
+int differing(const Samples& a, const Samples& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
+        const int d = std::abs(a.pixels[i].r - b.pixels[i].r) + std::abs(a.pixels[i].g - b.pixels[i].g) +
+                      std::abs(a.pixels[i].b - b.pixels[i].b);
+        if (d > 30) ++count;
+    }
+    return count;
+}
+// Distinct colours among the samples (a blank or one-colour frame has very few).
+int distinctColours(const Samples& s) {
+    std::vector<std::uint32_t> seen;
+    for (const engine::Color4B& c : s.pixels) {
+        const std::uint32_t key = (c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3);
+        if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+    }
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+TEST(Screenshots, FrontEndScreensDrawWithTheAssetPack) {
+    TemporaryFolder settings;
+    OffscreenApp app(settings.path());
+    ASSERT_TRUE(app.started());
+
+    app.advance(3.4);  // the count is at about 40 (fast once the interstitial is reported)
+    sdl::OffscreenRenderer* frame = app.shoot("01-startup-loading.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(distinctColours(sample(*frame, 0, 0, 1366, 768)), 20);
+
+    ASSERT_TRUE(app.waitFor<MainScreen>(10.0));
+    app.advance(3.0);
+    frame = app.shoot("02-title.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(distinctColours(sample(*frame, 0, 0, 1366, 768)), 20);
+
+    app.tap(engine::Vec2(682, 215));
+    ASSERT_TRUE(app.waitFor<LevelScreen>(1.0));
+    app.advance(1.0);
+    frame = app.shoot("03-level-selection-page-1.png");
+    ASSERT_NE(frame, nullptr);
+    const Samples pageOne = sample(*frame, 180, 100, 1000, 600);
+
+    app.tap(engine::Vec2(1296, 341));
+    app.advance(1.0);
+    frame = app.shoot("04-level-selection-page-2.png");
+    ASSERT_NE(frame, nullptr);
+    // Other rooms' pictures and captions in the same houses.
+    EXPECT_GT(differing(pageOne, sample(*frame, 180, 100, 1000, 600)), 100);
+
+    WhichLevel = 5;
+    app.runner().replaceScene(LoadingScreen::createScene());
+    ASSERT_TRUE(app.waitFor<LoadingScreen>(1.0));
+    app.advance(4.0);
+    frame = app.shoot("05-room-loading.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(distinctColours(sample(*frame, 0, 0, 1366, 768)), 20);
+
+    ASSERT_TRUE(app.waitFor<RoomStandIn>(4.0));
+    app.advance(1.0);
+    EXPECT_NE(app.shoot("06-room-stand-in.png"), nullptr);
+}
+
+#endif  // SDL backend

@@ -28,23 +28,33 @@ namespace webapp {
 struct Probe {
     std::string name;
     engine::Vec2 at;
-    /// Whether the scripted input changes it (the test checks that it does, in both runs).
-    bool changedByInput = false;
 };
 
-/// The browser test's script: run `framesBeforeInput` frames and take a picture, tap at
-/// `tapAt` and press the back key (each skipped when not wanted), run `framesAfterInput` more
-/// frames and take the second picture.
+/// One picture of the browser test's script. Before the frames that lead to it, the input is
+/// put into SDL's queue (so the next frame handles it), and the window takes `window`'s size.
+struct Shot {
+    Shot(std::string shotName, long atFrame) : name(std::move(shotName)), frame(atFrame) {}
+
+    std::string name;
+    long frame = 0;                     ///< frames run when the picture is taken
+    bool tap = false;                   ///< a tap (button down and up) at `tapAt`, design points
+    engine::Vec2 tapAt;
+    bool backKey = false;               ///< the back key (Escape down and up)
+    engine::Size window{1366, 768};     ///< window size in pixels from this shot on
+    std::vector<Probe> probes;          ///< compared with the desktop's picture
+    std::vector<std::string> changed;   ///< probes that must differ from the previous shot
+};
+
+/// What the browser test does with the app.
 struct TestScript {
-    int framesBeforeInput = 30;
-    int framesAfterInput = 30;
-    bool tap = true;
-    engine::Vec2 tapAt;  ///< design points
-    bool backKey = false;
-    std::vector<Probe> probes;
-    /// Settings the first run leaves after its input (key and value as the settings file
-    /// holds them), which a second run in the same place must find.
+    std::vector<Shot> shots;
+    /// Settings the first run leaves (key and value as the settings file holds them), which a
+    /// second run in the same place must find.
     std::vector<std::pair<std::string, std::string>> storedValues;
+    /// A tap that writes a new value of `countKey` (one more) each time, for the checks of a
+    /// failed save; empty when the app has none.
+    std::string countKey;
+    engine::Vec2 countTapAt;
 };
 
 class PageApp {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "page_app.h"
@@ -99,26 +100,36 @@ public:
     engine::Application& application() override { return app_; }
 
     TestScript testScript() const override {
-        TestScript script;
-        script.framesBeforeInput = 30;
-        script.framesAfterInput = 30;
-        script.tapAt = kTapAt;
-        script.backKey = true;
         // Away from the particles (random) and the label's edges (font rasterisers differ).
-        script.probes = {
-            {"background", {1300, 700}, false},
-            {"rotated red square", testscene::kRotatedAt, false},
-            {"faded white square", testscene::kFadedAt, false},
-            {"tinted square", testscene::kTintedAt, false},
-            {"z order overlap", {1170, 600}, false},
-            {"progress bar filled", {510, 250}, false},
-            {"progress bar empty", {800, 250}, false},
-            {"radial filled", {1130, 290}, false},
-            {"pack picture", {243, 349}, false},  // the ball at the tool's end
-            {"badge", kBadgeAt, true},
-            {"centre marker", testscene::kMarkerAt, true},
+        const std::vector<Probe> probes = {
+            {"background", {1300, 700}},
+            {"rotated red square", testscene::kRotatedAt},
+            {"faded white square", testscene::kFadedAt},
+            {"tinted square", testscene::kTintedAt},
+            {"z order overlap", {1170, 600}},
+            {"progress bar filled", {510, 250}},
+            {"progress bar empty", {800, 250}},
+            {"radial filled", {1130, 290}},
+            {"pack picture", {243, 349}},  // the ball at the tool's end
+            {"badge", kBadgeAt},
+            {"centre marker", testscene::kMarkerAt},
         };
+        TestScript script;
+        Shot start{"start-up", 30};
+        start.probes = probes;
+        Shot input{"after a tap and the back key", 60};
+        input.tap = true;
+        input.tapAt = kTapAt;
+        input.backKey = true;
+        input.probes = probes;
+        input.changed = {"badge", "centre marker"};
+        Shot resized{"in a resized window", 62};
+        resized.window = engine::Size(1000, 600);
+        resized.probes = probes;
+        script.shots = {start, input, resized};
         script.storedValues = {{kUnlockKey, "1"}, {kFirstLaunchKey, "true"}};
+        script.countKey = kUnlockKey;
+        script.countTapAt = kTapAt;
         return script;
     }
 

@@ -3,18 +3,20 @@
 
 Serves the built page on 127.0.0.1 (a free port), drives it through the DevTools protocol on a
 pipe (cdp.py) on the fixed frame step, and checks:
-  - the start-up picture and the picture after a scripted tap and back key, at chosen pixels,
-    against what the desktop's off-screen renderer shows at the same frames
-    (nestsweep_web_reference, the same app and input), within a small tolerance for WebGL
-    against software rasterisation; the pixels the input changes must change in both;
+  - the pictures of the app's script (the start-up picture, then after scripted taps and back
+    keys, and in a resized window), at chosen pixels, against what the desktop's off-screen
+    renderer shows at the same frames (nestsweep_web_reference: the same app, input and window
+    sizes), within a small tolerance for WebGL against software rasterisation; the pixels the
+    script says change must change in both;
   - the page draws with WebGL, and its sound, held back as a browser holds it before any
     gesture, starts with the first tap;
   - every file of the asset pack is in the page under its own name (spaces and all);
-  - the canvas follows the window: after a resize the scene is stretched by exact fit;
+  - the canvas follows the window (the resized shot);
   - settings persistence in one browser profile: what the first load stores, a reload reads
-    (and draws: the second start-up picture matches the desktop's second run); a save that
-    fails keeps the values and says so, and the next save stores them all; a browser storage
-    that cannot be read starts from defaults with a notice and saves nothing over it.
+    (and draws: the second start-up picture matches the desktop's second run); a browser
+    storage that cannot be read starts from defaults with a notice and saves nothing over it;
+    with an app whose tap writes a setting each time (the test scene), a save that fails keeps
+    the values and says so, and the next save stores them all.
 
 Writes every picture it took (and the desktop's) to --out for a person to look at.
 Usage: browser_test.py --page DIR --pack DIR --reference EXE --out DIR
@@ -41,8 +43,7 @@ import cdp  # noqa: E402
 TOLERANCE = 12
 # A pixel the input changes must move by at least this much in some channel.
 CHANGED = 40
-VIEWPORT = (1366, 768)
-RESIZED = (1000, 600)
+VIEWPORT = [1366, 768]
 
 # Before every load of the tab: the fixed step and the first hold, and a switch that makes
 # IndexedDB refuse to store (as a full disk does).
@@ -135,11 +136,37 @@ def compare(checks, moment, page_picture, reference_picture, probes):
                      "page %s, desktop %s" % (got, want))
 
 
-def run_reference(reference, pack, settings, before, after):
-    result = subprocess.run([reference, "--pack", pack, "--settings", settings, "--window", "%dx%d" % VIEWPORT,
-                             "--before", before, "--after", after], capture_output=True, text=True, timeout=120)
+def run_reference(reference, pack, settings, prefix):
+    result = subprocess.run([reference, "--pack", pack, "--settings", settings, "--shots", prefix],
+                            capture_output=True, text=True, timeout=300)
     if result.returncode != 0:
         raise RuntimeError("the desktop reference failed (%d):\n%s" % (result.returncode, result.stderr))
+
+
+def stored_int(settings_text, key):
+    for line in settings_text.splitlines():
+        if line.startswith(key + "="):
+            return int(line[len(key) + 1:])
+    return 0
+
+
+def first_load_checks(checks, tab, pack):
+    """What the first picture of the first load also shows: WebGL, sound held, the pack."""
+    renderer = [line for line in tab.console_lines() if "drawing with the" in line]
+    checks.check(any("opengles2" in line for line in renderer), "the page draws with WebGL (SDL's GLES2 renderer)",
+                 "; ".join(renderer) or "no renderer line")
+    # Headless Chromium does not hold sound back until a gesture as a browser with a person in
+    # front of it does: hold it back here the same way (the page's audio context suspended)
+    # and see that the first tap starts it.
+    held = tab.evaluate("(function () { var c = Module.SDL2 && Module.SDL2.audioContext;"
+                        " return c ? c.suspend().then(function () { return c.state; }) : 'none'; })()")
+    checks.check(held == "suspended", "the page's sound waits for a gesture", "audio context " + held)
+    files = sorted(tab.evaluate(LIST_FILES))
+    on_disk = sorted(os.path.relpath(os.path.join(d, f), pack) for d, _, names in os.walk(pack)
+                     for f in names if not f.startswith("."))
+    checks.check(files == on_disk and any(" " in f for f in files),
+                 "the page holds every file of the pack under its own name (%d files)" % len(on_disk),
+                 "missing %s, extra %s" % (sorted(set(on_disk) - set(files))[:5], sorted(set(files) - set(on_disk))[:5]))
 
 
 class PageRun:
@@ -208,27 +235,30 @@ def main():
     out = functools.partial(os.path.join, args.out)
     script = json.loads(subprocess.run([args.reference, "--describe"], capture_output=True, text=True,
                                        check=True).stdout)
-    before_frames = script["framesBeforeInput"]
-    after_frames = before_frames + script["framesAfterInput"]
-    probes = script["probes"]
-    steady = [p for p in probes if not p["changedByInput"]]
-    changed = [p for p in probes if p["changedByInput"]]
-    unlock_key, unlock_value = script["storedValues"][0]
+    shots = script["shots"]
     checks = Checks()
+
+    def changed_checks(where, pictures):
+        for n in range(1, len(shots)):
+            for name in shots[n]["changed"]:
+                probe = next(p for p in shots[n]["probes"] if p["name"] == name)
+                a = colour_at(pictures[n - 1], probe["at"])
+                b = colour_at(pictures[n], probe["at"])
+                checks.check(distance(a, b) >= CHANGED, "%s: %s changes %s" % (where, shots[n]["name"], name),
+                             "%s -> %s" % (a, b))
 
     print("desktop reference: two runs in one settings folder")
     reference_settings = tempfile.mkdtemp(prefix="nestsweep-reference-settings-")
     try:
-        run_reference(args.reference, args.pack, reference_settings, out("desktop-1-start.png"),
-                      out("desktop-1-after-input.png"))
-        run_reference(args.reference, args.pack, reference_settings, out("desktop-2-start.png"),
-                      out("desktop-2-after-input.png"))
+        run_reference(args.reference, args.pack, reference_settings, out("desktop-1-"))
+        run_reference(args.reference, args.pack, reference_settings, out("desktop-2-"))
+    except (RuntimeError, subprocess.TimeoutExpired) as error:
+        print("browser test: %s" % error)
+        return 1
     finally:
         shutil.rmtree(reference_settings, ignore_errors=True)
-    for probe in changed:
-        a = colour_at(out("desktop-1-start.png"), probe["at"])
-        b = colour_at(out("desktop-1-after-input.png"), probe["at"])
-        checks.check(distance(a, b) >= CHANGED, "desktop: the input changes %s" % probe["name"], "%s -> %s" % (a, b))
+    desktop = [out("desktop-1-%d.png" % n) for n in range(len(shots))]
+    changed_checks("desktop", desktop)
 
     server = serve(os.path.abspath(args.page))
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
@@ -236,116 +266,109 @@ def main():
     tab = None
     try:
         tab = cdp.Page(browser, *VIEWPORT)
-        tab.run_before_each_load(CONTROL_SCRIPT % before_frames)
+        tab.run_before_each_load(CONTROL_SCRIPT % shots[0]["frame"])
         run = PageRun(tab, url)
-        tap = pixel_of(script["tapAt"], VIEWPORT)
 
         print("first load (%s)" % url)
         run.load()
-        run.run_to(before_frames)
-        tab.screenshot(out("page-1-start.png"))
-        compare(checks, "start-up picture", out("page-1-start.png"), out("desktop-1-start.png"), probes)
-        renderer = [line for line in tab.console_lines() if "drawing with the" in line]
-        checks.check(any("opengles2" in line for line in renderer), "the page draws with WebGL (SDL's GLES2 renderer)",
-                     "; ".join(renderer) or "no renderer line")
-        # Headless Chromium does not hold sound back until a gesture as a browser with a
-        # person in front of it does: hold it back here the same way (the page's audio context
-        # suspended) and see that the first tap starts it.
-        audio_before = tab.evaluate("(function () { var c = Module.SDL2 && Module.SDL2.audioContext;"
-                                    " return c ? c.suspend().then(function () { return c.state; }) : 'none'; })()")
-        checks.check(audio_before == "suspended", "the page's sound waits for a gesture", "audio context " + audio_before)
-        files = sorted(tab.evaluate(LIST_FILES))
-        on_disk = sorted(os.path.relpath(os.path.join(d, f), args.pack) for d, _, names in os.walk(args.pack)
-                         for f in names if not f.startswith("."))
-        checks.check(files == on_disk and any(" " in f for f in files),
-                     "the page holds every file of the pack under its own name (%d files)" % len(on_disk),
-                     "missing %s, extra %s" % (sorted(set(on_disk) - set(files))[:5], sorted(set(files) - set(on_disk))[:5]))
-
+        page = []
+        window = list(VIEWPORT)
+        tapped = False
         saves = run.saves()
-        if script["tap"]:
-            tab.click(*tap)
-        if script["backKey"]:
-            tab.press_escape()
-        run.run_to(after_frames)
-        tab.screenshot(out("page-1-after-input.png"))
-        compare(checks, "after the tap and back key", out("page-1-after-input.png"), out("desktop-1-after-input.png"),
-                probes)
-        for probe in changed:
-            a = colour_at(out("page-1-start.png"), probe["at"])
-            b = colour_at(out("page-1-after-input.png"), probe["at"])
-            checks.check(distance(a, b) >= CHANGED, "page: the input changes %s" % probe["name"], "%s -> %s" % (a, b))
-        try:
-            tab.wait_for("(%s) === 'running'" % AUDIO_STATE, "the sound to start", timeout=10)
-            checks.check(True, "the sound starts with the first tap")
-        except cdp.ProtocolError as error:
-            checks.check(False, "the sound starts with the first tap", str(error))
+        for n, shot in enumerate(shots):
+            if shot["window"] != window:
+                window = shot["window"]
+                tab.resize(*window)
+                tab.wait_for("document.getElementById('canvas').width === %d && "
+                             "document.getElementById('canvas').height === %d" % tuple(window),
+                             "the canvas to follow the window", timeout=10)
+            if shot["tap"]:
+                tab.click(*pixel_of(shot["tapAt"], window))
+                tapped = True
+            if shot["backKey"]:
+                tab.press_escape()
+            run.run_to(shot["frame"])
+            page.append(out("page-1-%d.png" % n))
+            tab.screenshot(page[-1])
+            checks.check(Image.open(page[-1]).size == tuple(window), "%s: the picture has the window's size" % shot["name"])
+            compare(checks, shot["name"], page[-1], desktop[n], shot["probes"])
+            if n == 0:
+                first_load_checks(checks, tab, args.pack)
+                fresh_start = run.settings_text()  # what a first visit holds at this moment
+        changed_checks("page", page)
+        if tapped:
+            try:
+                tab.wait_for("(%s) === 'running'" % AUDIO_STATE, "the sound to start", timeout=10)
+                checks.check(True, "the sound starts with the first tap")
+            except cdp.ProtocolError as error:
+                checks.check(False, "the sound starts with the first tap", str(error))
         run.wait_until_saved(saves)
         text = run.settings_text()
         for key, value in script["storedValues"]:
             checks.check("%s=%s\n" % (key, value) in text, "first load stored %s=%s" % (key, value), repr(text))
-
-        print("window resized to %dx%d" % RESIZED)
-        tab.resize(*RESIZED)
-        tab.wait_for("document.getElementById('canvas').width === %d && document.getElementById('canvas').height === %d"
-                     % RESIZED, "the canvas to follow the window", timeout=10)
-        run.run_to(after_frames + 2)
-        tab.screenshot(out("page-1-resized.png"))
-        checks.check(Image.open(out("page-1-resized.png")).size == RESIZED, "the picture has the window's size")
-        compare(checks, "resized window", out("page-1-resized.png"), out("desktop-1-after-input.png"), probes)
-        tab.resize(*VIEWPORT)
+        if window != list(VIEWPORT):
+            tab.resize(*VIEWPORT)
 
         print("second load, same browser profile")
         run.load()
-        run.run_to(before_frames)
-        tab.screenshot(out("page-2-start.png"))
-        compare(checks, "second start-up picture (stored unlock shown)", out("page-2-start.png"),
-                out("desktop-2-start.png"), probes)
+        run.run_to(shots[0]["frame"])
+        tab.screenshot(out("page-2-0.png"))
+        compare(checks, "second %s" % shots[0]["name"], out("page-2-0.png"), out("desktop-2-0.png"),
+                shots[0]["probes"])
         text = run.settings_text()
         for key, value in script["storedValues"]:
             checks.check("%s=%s\n" % (key, value) in text, "second load read %s=%s" % (key, value), repr(text))
+        expected = text
 
-        print("a save that fails, then one that works (touch taps)")
-        run.run_freely()
-        tab.evaluate("window.nestsweepFailSaves = true")
-        failed_value = str(int(unlock_value) + 1)
-        tab.touch(*tap)
-        tab.wait_for("Module.nestsweepStorage.failed && !Module.nestsweepStorage.saving", "the save to fail", timeout=30)
-        text = run.settings_text()
-        checks.check("%s=%s\n" % (unlock_key, failed_value) in text, "after a failed save the value is kept in memory",
-                     repr(text))
-        checks.check("could not save" in run.notice(), "the page says the save failed", repr(run.notice()))
-        tab.evaluate("window.nestsweepFailSaves = false")
-        saves = run.saves()
-        final_value = str(int(unlock_value) + 2)
-        tab.touch(*tap)
-        run.wait_until_saved(saves)
-        checks.check(not tab.evaluate("Module.nestsweepStorage.failed") and not run.notice(),
-                     "the next save works and the warning goes", repr(run.notice()))
+        if script["countKey"]:
+            key = script["countKey"]
+            tap = pixel_of(script["countTapAt"], VIEWPORT)
+            count = stored_int(text, key)
+            print("a save that fails, then one that works (touch taps)")
+            run.run_freely()
+            tab.evaluate("window.nestsweepFailSaves = true")
+            tab.touch(*tap)
+            tab.wait_for("Module.nestsweepStorage.failed && !Module.nestsweepStorage.saving", "the save to fail",
+                         timeout=30)
+            checks.check(stored_int(run.settings_text(), key) == count + 1,
+                         "after a failed save the value is kept in memory", repr(run.settings_text()))
+            checks.check("could not save" in run.notice(), "the page says the save failed", repr(run.notice()))
+            tab.evaluate("window.nestsweepFailSaves = false")
+            saves = run.saves()
+            tab.touch(*tap)
+            run.wait_until_saved(saves)
+            checks.check(not tab.evaluate("Module.nestsweepStorage.failed") and not run.notice(),
+                         "the next save works and the warning goes", repr(run.notice()))
 
-        print("third load")
-        run.load()
-        text = run.settings_text()
-        checks.check("%s=%s\n" % (unlock_key, final_value) in text,
-                     "the save after the failure stored everything (%s=%s)" % (unlock_key, final_value), repr(text))
+            print("third load")
+            run.load()
+            expected = run.settings_text()
+            checks.check(stored_int(expected, key) == count + 2,
+                         "the save after the failure stored everything (%s=%d)" % (key, count + 2), repr(expected))
 
-        print("fourth load with no browser storage")
+        print("a load with no browser storage")
         no_storage = tab.run_before_each_load(NO_STORAGE_SCRIPT)
         run.load()
-        run.run_to(before_frames)
-        checks.check(tab.evaluate("Module.nestsweepStorage.ready") is False, "storage unusable in this load")
-        checks.check("progress lasts only for this visit" in run.notice(), "the page says progress is not kept",
+        run.run_to(shots[0]["frame"])
+        checks.check(tab.evaluate("Module.nestsweepStorage.ready") is False, "no storage: it is known unusable")
+        checks.check("progress lasts only for this visit" in run.notice(), "no storage: the page says progress is not kept",
                      repr(run.notice()))
-        checks.check(unlock_key not in run.settings_text(), "started from defaults")
-        tab.touch(*tap)
-        run.run_to(before_frames + 5)
-        checks.check("%s=1\n" % unlock_key in run.settings_text(), "the game still plays and counts in memory")
+        text = run.settings_text()
+        checks.check(text == fresh_start, "no storage: the game starts as on a first visit",
+                     "%r, a first visit: %r" % (text, fresh_start))
+        tab.screenshot(out("page-no-storage.png"))
+        compare(checks, "no storage: %s" % shots[0]["name"], out("page-no-storage.png"), desktop[0], shots[0]["probes"])
+        if script["countKey"]:
+            tab.touch(*pixel_of(script["countTapAt"], VIEWPORT))
+            run.run_to(shots[0]["frame"] + 5)
+            checks.check(stored_int(run.settings_text(), script["countKey"]) == 1,
+                         "no storage: the game still counts in memory", repr(run.settings_text()))
         tab.stop_running_before_each_load(no_storage)
 
-        print("fifth load, storage back")
+        print("storage back")
         run.load()
-        text = run.settings_text()
-        checks.check("%s=%s\n" % (unlock_key, final_value) in text,
-                     "nothing was saved over the stored values while storage was off", repr(text))
+        checks.check(run.settings_text() == expected, "nothing was saved over the stored values while storage was off",
+                     repr(run.settings_text()))
     except (cdp.ProtocolError, RuntimeError) as error:
         checks.check(False, "the browser run went to its end", str(error))
     finally:

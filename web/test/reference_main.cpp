@@ -1,11 +1,12 @@
 // nestsweep_web_reference: what the desktop shows of the page's app at the browser test's
-// moments. Runs the app (page_app.h) off-screen on the fixed step, as runOffscreen does, takes
-// a picture after the script's first frames, puts the script's tap (mouse button down and up)
-// and back key (Escape down and up) into SDL's queue as the browser does, runs the rest and
-// takes the second picture. With --describe it prints the script as JSON instead.
+// moments. Runs the app (page_app.h) off-screen on the fixed step, as runOffscreen does; for
+// each shot of the script it puts the shot's tap (mouse button down and up) and back key
+// (Escape down and up) into SDL's queue as the browser does, resizes the surface as the window
+// would be, runs to the shot's frame and writes PREFIX<n>.png. With --describe it prints the
+// script as JSON instead.
 //
 //   nestsweep_web_reference --describe
-//   nestsweep_web_reference --pack DIR --settings DIR --window WxH --before A.png --after B.png
+//   nestsweep_web_reference --pack DIR --settings DIR --shots PREFIX
 #include <SDL.h>
 
 #include <cmath>
@@ -33,27 +34,39 @@ std::string jsonString(const std::string& text) {
     return out + "\"";
 }
 
+std::string point(engine::Vec2 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "[%g, %g]", static_cast<double>(p.x), static_cast<double>(p.y));
+    return text;
+}
+
 void describe(const webapp::TestScript& script) {
-    std::printf("{\n  \"designSize\": [%g, %g],\n", static_cast<double>(kDesignWidth),
+    std::printf("{\n  \"designSize\": [%g, %g],\n  \"shots\": [\n", static_cast<double>(kDesignWidth),
                 static_cast<double>(kDesignHeight));
-    std::printf("  \"framesBeforeInput\": %d,\n  \"framesAfterInput\": %d,\n", script.framesBeforeInput,
-                script.framesAfterInput);
-    std::printf("  \"tap\": %s,\n  \"tapAt\": [%g, %g],\n  \"backKey\": %s,\n", script.tap ? "true" : "false",
-                static_cast<double>(script.tapAt.x), static_cast<double>(script.tapAt.y),
-                script.backKey ? "true" : "false");
-    std::printf("  \"probes\": [\n");
-    for (std::size_t i = 0; i < script.probes.size(); ++i) {
-        const webapp::Probe& p = script.probes[i];
-        std::printf("    {\"name\": %s, \"at\": [%g, %g], \"changedByInput\": %s}%s\n", jsonString(p.name).c_str(),
-                    static_cast<double>(p.at.x), static_cast<double>(p.at.y), p.changedByInput ? "true" : "false",
-                    i + 1 < script.probes.size() ? "," : "");
+    for (std::size_t s = 0; s < script.shots.size(); ++s) {
+        const webapp::Shot& shot = script.shots[s];
+        std::printf("    {\"name\": %s, \"frame\": %ld, \"tap\": %s, \"tapAt\": %s, \"backKey\": %s,\n",
+                    jsonString(shot.name).c_str(), shot.frame, shot.tap ? "true" : "false", point(shot.tapAt).c_str(),
+                    shot.backKey ? "true" : "false");
+        std::printf("     \"window\": [%d, %d], \"probes\": [\n", static_cast<int>(shot.window.width),
+                    static_cast<int>(shot.window.height));
+        for (std::size_t i = 0; i < shot.probes.size(); ++i) {
+            std::printf("       {\"name\": %s, \"at\": %s}%s\n", jsonString(shot.probes[i].name).c_str(),
+                        point(shot.probes[i].at).c_str(), i + 1 < shot.probes.size() ? "," : "");
+        }
+        std::printf("     ], \"changed\": [");
+        for (std::size_t i = 0; i < shot.changed.size(); ++i) {
+            std::printf("%s%s", jsonString(shot.changed[i]).c_str(), i + 1 < shot.changed.size() ? ", " : "");
+        }
+        std::printf("]}%s\n", s + 1 < script.shots.size() ? "," : "");
     }
-    std::printf("  ],\n  \"storedValues\": [\n");
+    std::printf("  ],\n  \"storedValues\": [");
     for (std::size_t i = 0; i < script.storedValues.size(); ++i) {
-        std::printf("    [%s, %s]%s\n", jsonString(script.storedValues[i].first).c_str(),
-                    jsonString(script.storedValues[i].second).c_str(), i + 1 < script.storedValues.size() ? "," : "");
+        std::printf("[%s, %s]%s", jsonString(script.storedValues[i].first).c_str(),
+                    jsonString(script.storedValues[i].second).c_str(), i + 1 < script.storedValues.size() ? ", " : "");
     }
-    std::printf("  ]\n}\n");
+    std::printf("],\n  \"countKey\": %s,\n  \"countTapAt\": %s\n}\n", jsonString(script.countKey).c_str(),
+                point(script.countTapAt).c_str());
 }
 
 // A design point as a window pixel (exact fit, y down), rounded as the test rounds it.
@@ -96,8 +109,7 @@ bool runFrames(sdl::DesktopLoop& loop, long upTo) {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "nestsweep_web_reference: %s\nusage: nestsweep_web_reference --describe\n"
-                 "       nestsweep_web_reference --pack DIR --settings DIR --window WxH --before A.png "
-                 "--after B.png\n",
+                 "       nestsweep_web_reference --pack DIR --settings DIR --shots PREFIX\n",
                  why);
     return 2;
 }
@@ -105,9 +117,7 @@ int usage(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string pack, settings, before, after;
-    int width = 1366;
-    int height = 768;
+    std::string pack, settings, prefix;
     bool wantDescription = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -118,15 +128,8 @@ int main(int argc, char** argv) {
             pack = argv[++i];
         } else if (arg == "--settings" && hasValue) {
             settings = argv[++i];
-        } else if (arg == "--before" && hasValue) {
-            before = argv[++i];
-        } else if (arg == "--after" && hasValue) {
-            after = argv[++i];
-        } else if (arg == "--window" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 1 || height < 1 ||
-                width > 8192 || height > 8192) {
-                return usage("--window wants WIDTHxHEIGHT");
-            }
+        } else if (arg == "--shots" && hasValue) {
+            prefix = argv[++i];
         } else {
             return usage(("unknown argument " + arg).c_str());
         }
@@ -137,14 +140,14 @@ int main(int argc, char** argv) {
         describe(script);
         return 0;
     }
-    if (pack.empty() || settings.empty() || before.empty() || after.empty()) {
-        return usage("--pack, --settings, --before and --after are needed");
+    if (pack.empty() || settings.empty() || prefix.empty() || script.shots.empty()) {
+        return usage("--pack, --settings and --shots are needed");
     }
 
     sdl::DesktopOptions options;
     options.offscreen = true;
     options.fixedTimeStep = true;
-    options.windowSize = engine::Size(static_cast<float>(width), static_cast<float>(height));
+    options.windowSize = script.shots.front().window;
     options.settingsFolder = settings;
     std::string error;
     if (!page->prepare(pack, options, error)) {
@@ -160,17 +163,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         page->started(loop);
-        if (!runFrames(loop, script.framesBeforeInput) || !loop.saveScreenshot(before)) {
-            status = 1;
-        } else {
-            if (script.tap) pushTap(windowPixel(script.tapAt, loop.windowSize()));
-            if (script.backKey) pushBackKey();
-            if (!runFrames(loop, script.framesBeforeInput + script.framesAfterInput) || !loop.saveScreenshot(after)) {
+        for (std::size_t n = 0; n < script.shots.size() && status == 0; ++n) {
+            const webapp::Shot& shot = script.shots[n];
+            if (loop.windowSize() != shot.window) loop.resize(shot.window);
+            if (shot.tap) pushTap(windowPixel(shot.tapAt, loop.windowSize()));
+            if (shot.backKey) pushBackKey();
+            const std::string picture = prefix + std::to_string(n) + ".png";
+            if (!runFrames(loop, shot.frame) || !loop.saveScreenshot(picture)) {
+                std::fprintf(stderr, "nestsweep_web_reference: the run ended before %s (frame %ld)\n",
+                             shot.name.c_str(), shot.frame);
                 status = 1;
             }
         }
         page->stopping();
     }
-    if (status != 0) std::fprintf(stderr, "nestsweep_web_reference: the run ended early or a picture was not written\n");
     return status;
 }

@@ -14,7 +14,7 @@ EM_JS(void, nestsweep_storage_begin, (const char* folderText, int* statePointer)
     var store = { folder: folder, ready: false, saving: false, again: false, failed: false, lastStamp: 0, saves: 0 };
     Module['nestsweepStorage'] = store;
     var setState = function (state) { HEAP32[statePointer >> 2] = state; };
-    // A person can act on these: the page shows them (web/shell.html; "" takes the last one
+    // A person can act on these: the page shows them (web/shell.html; null takes the last one
     // away) and the console keeps them.
     var notice = function (text) {
         if (text) console.error(text);
@@ -42,7 +42,7 @@ EM_JS(void, nestsweep_storage_begin, (const char* folderText, int* statePointer)
             if (error) {
                 failed(error);
             } else {
-                if (store.failed) notice('');  // saved again: the warning no longer holds
+                if (store.failed) notice(null);  // saved again: the warning no longer holds
                 store.failed = false;
                 store.saves += 1;
             }

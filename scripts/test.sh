@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Builds NestSweep under AddressSanitizer + UndefinedBehaviorSanitizer and runs
 # every test. Extra arguments go to ctest (for example -R Bathroom).
+# The web pages (the `web` preset) are built first and tested in headless
+# Chromium against the desktop; NESTSWEEP_WEB_TEST=0 leaves them out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 preset=${NESTSWEEP_TEST_PRESET:-asan}
-cmake --preset "$preset" >/dev/null
+web_test=OFF
+if [ "${NESTSWEEP_WEB_TEST:-1}" != 0 ]; then
+  web_test=ON
+  cmake --preset web >/dev/null
+  cmake --build --preset web
+fi
+cmake --preset "$preset" -DNESTSWEEP_WEB_TEST="$web_test" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j"$(nproc)" "$@"

@@ -187,8 +187,11 @@ class PageRun:
 
     def run_to(self, frames):
         """Lets the page run until `frames` have run, then holds; waits for the picture."""
+        to_run = max(0, frames - self.frames())
         self.page.evaluate("Module._nestsweep_web_hold_at(%d)" % frames)
-        self.page.wait_for("Module._nestsweep_web_frames() >= %d" % frames, "frame %d" % frames, timeout=60)
+        # A browser frame per display refresh, or fewer on a busy machine: allow 10 a second.
+        self.page.wait_for("Module._nestsweep_web_frames() >= %d" % frames, "frame %d" % frames,
+                           timeout=30 + to_run / 10)
         # Two more browser frames: the held frame is on the screen.
         self.page.evaluate("new Promise(function (r) { requestAnimationFrame(function () {"
                            " requestAnimationFrame(r); }); })")

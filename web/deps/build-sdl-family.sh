@@ -104,8 +104,9 @@ source_dir() {  # the unpacked folder of a source package
 
 # One CMake project, configured for emscripten, built and installed into the prefix.
 build() {
-  local name=$1 src=$2
+  local name=$1 src=$2 begun
   shift 2
+  begun=$(date +%s)
   log "$name: configure"
   if ! emcmake cmake -S "$src" -B "$work/build-$name" -G Ninja \
       -DCMAKE_BUILD_TYPE=Release \
@@ -124,29 +125,55 @@ build() {
     tail -n 40 "$work/$name-build.log" >&2
     fail "$name: build failed (log above)"
   fi
+  log "$name: done in $(( $(date +%s) - begun )) s"
 }
 
-build sdl2 "$(source_dir libsdl2)" \
-  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+# Runs the named build functions side by side (their configure steps are long, and one
+# process each) and fails when any of them failed.
+build_together() {
+  local pids=() step pid failed=0
+  for step in "$@"; do
+    "$step" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  [ "$failed" = 0 ] || fail "a library of the SDL2 family did not build (log above)"
+}
 
-build freetype "$(source_dir freetype)" \
-  -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
-  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
+sdl2_src=$(source_dir libsdl2)
+freetype_src=$(source_dir freetype)
+image_src=$(source_dir libsdl2-image)
+ttf_src=$(source_dir libsdl2-ttf)
+mixer_src=$(source_dir libsdl2-mixer)
 
-build sdl2-image "$(source_dir libsdl2-image)" \
-  -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
-  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
-  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG_SAVE=OFF \
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+build_sdl2() {
+  build sdl2 "$sdl2_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+}
+build_freetype() {
+  build freetype "$freetype_src" -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
+    -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
+}
+build_image() {
+  build sdl2-image "$image_src" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
+    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
+    -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG_SAVE=OFF \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+}
+build_ttf() {
+  build sdl2-ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
+}
+build_mixer() {
+  build sdl2-mixer "$mixer_src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
+    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
+}
 
-build sdl2-ttf "$(source_dir libsdl2-ttf)" \
-  -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
-
-build sdl2-mixer "$(source_dir libsdl2-mixer)" \
-  -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
-  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
-  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
+# SDL2 and FreeType first (the others find them in the prefix), then the three SDL libraries.
+build_together build_sdl2 build_freetype
+build_together build_image build_ttf build_mixer
 
 {
   echo "built $(date -u +%Y-%m-%dT%H:%M:%SZ) in $(( $(date +%s) - started )) s"

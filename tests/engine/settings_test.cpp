@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/file_system.h"
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "test_support.h"
@@ -140,6 +142,15 @@ TEST(SettingsTest, AnUnwritableFolderKeepsValuesInMemoryWithOneLine) {
 std::vector<std::pair<std::string, std::string>> hookCalls;
 void recordWrite(const std::string& path) { hookCalls.emplace_back(path, readAll(path)); }
 
+// The real file system whose renames fail as on a full disk.
+class RenameFails : public engine::FileSystem {
+public:
+    int rename(const char*, const char*) override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
 TEST(SettingsTest, TheWrittenHookSeesEachCompleteFileAndNoFailedWrite) {
     TempFolder folder;
     hookCalls.clear();
@@ -150,10 +161,10 @@ TEST(SettingsTest, TheWrittenHookSeesEachCompleteFileAndNoFailedWrite) {
         settings.setInt("dressup_key_1_2", 1);  // unchanged: nothing written
         settings.setBool("FirstTimeRateUs", true);
     }
-    folder.writeFile("plain-file", "x");
+    RenameFails fullDisk;
     testing::internal::CaptureStderr();
-    Settings unwritable(folder.path() + "/plain-file/nested");
-    unwritable.setBool("FirstTimeRateUs", true);
+    Settings failing(folder.path(), fullDisk);
+    failing.setInt("dressup_key_1_2", 2);
     testing::internal::GetCapturedStderr();
     Settings::setWrittenHook(nullptr);
 
@@ -162,7 +173,8 @@ TEST(SettingsTest, TheWrittenHookSeesEachCompleteFileAndNoFailedWrite) {
     EXPECT_EQ(hookCalls[0].first, path);
     EXPECT_EQ(hookCalls[0].second, "nestsweep-settings 1\ndressup_key_1_2=1\nend\n");
     EXPECT_EQ(hookCalls[1].second, "nestsweep-settings 1\nFirstTimeRateUs=true\ndressup_key_1_2=1\nend\n");
-    EXPECT_TRUE(unwritable.getBool("FirstTimeRateUs"));  // kept in memory, no hook call
+    EXPECT_EQ(failing.getInt("dressup_key_1_2"), 2);  // kept in memory; the file and the hook: not
+    EXPECT_EQ(readAll(path), hookCalls[1].second);
 }
 
 TEST(SettingsTest, KeysWithAnEqualsSignOrANewlineAreRefused) {

@@ -49,4 +49,7 @@ fi
 
 # The web build compiles the SDL2 family from Debian's own source packages
 # (web/deps/build-sdl-family.sh), so apt needs the source index of this release.
-bash "$(dirname "$0")/setup-deb-src.sh"
+# Without it everything but the web build still works: warn, do not stop.
+if ! bash "$(dirname "$0")/setup-deb-src.sh"; then
+  echo "setup: no deb-src index: the web build cannot fetch the SDL2 sources (see above)" >&2
+fi

@@ -76,6 +76,9 @@ LIST_FILES = """(function walk(dir) {
 SETTINGS_TEXT = ("(function () { var s = Module.nestsweepStorage; var p = s.folder + '/settings.txt';"
                  " return FS.analyzePath(p).exists ? FS.readFile(p, { encoding: 'utf8' }) : ''; })()")
 AUDIO_STATE = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'"
+# Suspends the page's audio context, as a browser keeps it before the first gesture.
+HOLD_SOUND = ("(function () { var c = Module.SDL2 && Module.SDL2.audioContext;"
+              " return c ? c.suspend().then(function () { return c.state; }) : 'none'; })()")
 
 
 class Checks:
@@ -158,8 +161,7 @@ def first_load_checks(checks, tab, pack):
     # Headless Chromium does not hold sound back until a gesture as a browser with a person in
     # front of it does: hold it back here the same way (the page's audio context suspended)
     # and see that the first tap starts it.
-    held = tab.evaluate("(function () { var c = Module.SDL2 && Module.SDL2.audioContext;"
-                        " return c ? c.suspend().then(function () { return c.state; }) : 'none'; })()")
+    held = tab.evaluate(HOLD_SOUND)
     checks.check(held == "suspended", "the page's sound waits for a gesture", "audio context " + held)
     files = sorted(tab.evaluate(LIST_FILES))
     on_disk = sorted(os.path.relpath(os.path.join(d, f), pack) for d, _, names in os.walk(pack)
@@ -330,7 +332,15 @@ def main():
             print("a save that fails, then one that works (touch taps)")
             run.run_freely()
             tab.evaluate("window.nestsweepFailSaves = true")
+            # This load has had no gesture yet: hold the sound back as a browser does, and see
+            # that a finger (not a mouse, this time) starts it.
+            held = tab.evaluate(HOLD_SOUND)
             tab.touch(*tap)
+            try:
+                tab.wait_for("(%s) === 'running'" % AUDIO_STATE, "the sound to start", timeout=10)
+                checks.check(held == "suspended", "the sound starts with the first touch", "before: " + held)
+            except cdp.ProtocolError as error:
+                checks.check(False, "the sound starts with the first touch", str(error))
             tab.wait_for("Module.nestsweepStorage.failed && !Module.nestsweepStorage.saving", "the save to fail",
                          timeout=30)
             checks.check(stored_int(run.settings_text(), key) == count + 1,

@@ -68,7 +68,7 @@ public:
     virtual engine::Application& application() = 0;
     /// Right after DesktopLoop::start succeeded.
     virtual void started(sdl::DesktopLoop& loop) { (void)loop; }
-    /// Before the loop is destroyed (the desktop reference; a page never gets there).
+    /// When the run is over, before the loop is destroyed.
     virtual void stopping() {}
     /// What the browser test does and compares.
     virtual TestScript testScript() const = 0;

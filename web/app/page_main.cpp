@@ -24,6 +24,8 @@ int main() {
         return 1;
     }
     // Does not return: `page` lives on with the page.
-    sdl::runInBrowser(page->application(), options, [&page](sdl::DesktopLoop& loop) { page->started(loop); });
+    sdl::runInBrowser(
+        page->application(), options, [&page](sdl::DesktopLoop& loop) { page->started(loop); },
+        [&page] { page->stopping(); });
     return 0;
 }

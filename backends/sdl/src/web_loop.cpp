@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/settings.h"
 #include "sdl/desktop_loop.h"
@@ -21,10 +22,12 @@ struct BrowserRun {
     engine::Application* app = nullptr;
     DesktopOptions options;
     BrowserStartedHook started;
+    BrowserStoppingHook stopping;
     std::unique_ptr<DesktopLoop> loop;
     long holdAt = -1;
     long frames = 0;  // kept after the run is over
     bool launched = false;
+    bool running = false;  // started, and not yet stopped
     bool over = false;
 };
 
@@ -58,7 +61,10 @@ void status(const char* state, const std::string& text = std::string()) {
 void endRun(BrowserRun& run, const char* state, const std::string& text) {
     run.over = true;
     emscripten_cancel_main_loop();
-    // The application, its scene and its sound go; the canvas keeps the last picture.
+    if (run.running && run.stopping) run.stopping();
+    run.running = false;
+    // The application, its scene, its sound and SDL go (the canvas turns black: the page says
+    // why).
     run.loop.reset();
     status(state, text);
 }
@@ -75,6 +81,7 @@ bool launch(BrowserRun& run) {
         endRun(run, "failed", why);
         return false;
     }
+    run.running = true;
     if (run.started) run.started(*run.loop);
     status("running");
     return true;
@@ -96,12 +103,14 @@ void browserFrame() {
 
 }  // namespace
 
-void runInBrowser(engine::Application& app, const DesktopOptions& options, BrowserStartedHook started) {
+void runInBrowser(engine::Application& app, const DesktopOptions& options, BrowserStartedHook started,
+                  BrowserStoppingHook stopping) {
     BrowserRun& run = theRun;
     run.app = &app;
     run.options = options;
     run.options.offscreen = false;
     run.started = std::move(started);
+    run.stopping = std::move(stopping);
     if (run.options.settingsFolder.empty()) run.options.settingsFolder = engine::Settings::defaultFolder();
     if (nestsweep_control_fixed_step() == 1) run.options.fixedTimeStep = true;
     run.holdAt = nestsweep_control_hold_at();

@@ -26,13 +26,17 @@ class DesktopLoop;
 /// Called once, right after the application has started, with the run's loop (to attach
 /// what the desktop program attaches after DesktopLoop::start).
 using BrowserStartedHook = std::function<void(DesktopLoop&)>;
+/// Called once when a started run is over (the game ended), before the loop is destroyed (to
+/// detach what `started` attached).
+using BrowserStoppingHook = std::function<void()>;
 
 /// Starts `app` in the page with `options` (offscreen and windowSize are not used: the page
 /// sizes the canvas; settingsFolder "" = the engine's default folder) and hands the frames to
 /// the browser. Does not return: as after an endless loop, the caller's locals stay alive for
-/// the rest of the page, so an entry may keep `app` and what `started` uses on its stack.
+/// the rest of the page, so an entry may keep `app` and what the hooks use on its stack.
 /// One call per page.
-void runInBrowser(engine::Application& app, const DesktopOptions& options, BrowserStartedHook started = {});
+void runInBrowser(engine::Application& app, const DesktopOptions& options, BrowserStartedHook started = {},
+                  BrowserStoppingHook stopping = {});
 
 }  // namespace sdl
 

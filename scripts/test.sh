@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 preset=${NESTSWEEP_TEST_PRESET:-asan}
 web_test=OFF
-if [ "${NESTSWEEP_WEB_TEST:-1}" != 0 ]; then
+if [ "${NESTSWEEP_WEB_TEST:-1}" != 0 ] && [ "$preset" != tsan ]; then
   web_test=ON
   cmake --preset web >/dev/null
   cmake --build --preset web

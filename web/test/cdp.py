@@ -98,7 +98,10 @@ class Browser:
         message = {"id": ident, "method": method, "params": params or {}}
         if session:
             message["sessionId"] = session
-        os.write(self._to_browser, json.dumps(message).encode() + b"\0")
+        try:
+            os.write(self._to_browser, json.dumps(message).encode() + b"\0")
+        except OSError as error:  # chromium has gone (its end of the pipe is closed)
+            raise ProtocolError("%s: chromium is not there any more (%s)" % (method, error))
         deadline = time.monotonic() + timeout
         with self._lock:
             while ident not in self._answers:

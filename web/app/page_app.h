@@ -1,8 +1,8 @@
 // PageApp: what the web page runs, set up as its desktop program sets it up, so that the
 // browser test's desktop reference (web/test/reference_main.cpp) can run the very same thing
-// off-screen. Exactly one implementation is built in (web/CMakeLists.txt, NESTSWEEP_WEB_APP):
-// the SDL backend's test scene now, the game once its screens are on main. Each also names the
-// moments and pixels the browser test compares. Owns the application object and whatever the
+// off-screen. Each page and each reference program has exactly one implementation built in
+// (web/CMakeLists.txt): the game (NESTSWEEP_WEB_APP) or the SDL backend's test scene. Each also
+// names the moments and pixels the browser test compares. Owns the application object and whatever the
 // desktop program keeps beside it; does not run a loop.
 #pragma once
 

@@ -1,10 +1,10 @@
-// The page's app until the game's screens are on main: the SDL backend's test scene, plus what
-// the page has to prove that the scene alone does not use: a picture from the asset pack (a
+// The test scene's page (the page's app until the game's screens were on main, and the
+// browser test's second page): the SDL backend's test scene, plus what the page has to prove
+// that the scene alone does not use: a picture from the asset pack (a
 // folder and a file name with spaces) that counts taps as a stored dress-up unlock
 // ("dressup_key_1_1") with a sound, a badge that shows once that count is above 0 (so a second
 // page load shows what the first stored), the first-launch flag ("FirstTimeRateUs") written at
 // the first start, and the back key hiding the scene's centre marker.
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,13 +1,10 @@
 # nestsweep_warnings(target): the project's warning set, errors in CI.
+# (-Wnull-dereference is left out: at -O3 GCC 12 reports it inside the standard
+# library for plain vector and stream code.)
 function(nestsweep_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual
-    -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
-  # GCC's -Wdouble-promotion flags float arithmetic that is done in double; clang's (the web
-  # build's compiler) also flags every harmless widening of a float argument or initialiser.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wdouble-promotion)
-  endif()
+    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
   if(NESTSWEEP_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

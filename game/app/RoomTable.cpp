@@ -4,6 +4,7 @@
 
 #include "app/RoomStandIn.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/BedRoomCleaning.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ engine::Scene* standIn() {
 
 constexpr RoomEntry kRooms[kRoomCount] = {
     {1, "BathRoomCleaning", "BATHROOM", RoomFamily::A, &BathRoomCleaning::createScene},
-    {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &standIn<2>},
+    {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &BedRoomCleaning::createScene},
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &standIn<3>},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &standIn<4>},
     {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},

@@ -110,8 +110,9 @@ protected:
     void nextTool(float delay);
 
     /// The sound timer: when `soundTimer` runs no action, a delay of the sound's length is run
-    /// on it and the sound is played once; while the delay runs nothing plays. Returns whether
-    /// it played.
+    /// on it and the sound is played once; while the delay runs nothing plays. A looping sound
+    /// that this timer started and that still plays (no touch end stopped it) is left to go on
+    /// rather than started a second time over itself. Returns whether it started the sound.
     bool timedSound(const rooms::TimedSound& sound);
     /// The family B rub rule over `targets` hit by `box` (room space: the probe's box, or a
     /// tool's own): each touched target above 0 loses the step, or, at step or less, is set to 0
@@ -125,4 +126,6 @@ private:
     void startFirstTask() override;
 
     rooms::FamilyBSetup setup_;
+    unsigned timedLoopId_ = 0;           // the looping rub sound the timer started last
+    const char* timedLoopName_ = nullptr;
 };

@@ -207,6 +207,10 @@ void RoomLayer::stopAllEffects() {
     loopingEffects_.clear();
 }
 
+bool RoomLayer::isLoopPlaying(unsigned id) const {
+    return std::find(loopingEffects_.begin(), loopingEffects_.end(), id) != loopingEffects_.end();
+}
+
 void RoomLayer::stopTrackedLoops() {
     if (engine::Runner* runner = engine::Runner::instance()) {
         for (unsigned id : loopingEffects_) runner->audio().stopEffect(id);

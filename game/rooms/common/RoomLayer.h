@@ -172,6 +172,8 @@ protected:
     void stopEffect(unsigned id);
     /// Stops every effect.
     void stopAllEffects();
+    /// Whether `id` is a looping effect this room started and has not stopped since.
+    bool isLoopPlaying(unsigned id) const;
     /// Makes this room the rewarded-ad receiver until it leaves the scene.
     void listenForRewardedAds(AdHarborRewardListener* listener);
 

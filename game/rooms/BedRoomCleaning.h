@@ -137,6 +137,8 @@ public:
     static std::string unlockKey(int category, int style);
 
 protected:
+    /// A main-view drag, the spray or napkin, or a jigsaw piece: one finger at a time for all.
+    bool isDragging() const override { return toolHeld || windowToolHeld || pieceHeld; }
     void buildScene() override;
     void enterTool(int toolNumber) override;
     void showToolHints(int toolNumber) override;

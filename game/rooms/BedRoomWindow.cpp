@@ -24,6 +24,7 @@ constexpr float kFirstEntryDelay = 0.9f;
 constexpr float kStepEntryDelay = 0.5f;
 constexpr float kSprayLeaveWait = 0.2f;
 constexpr float kHintAfterRelease = 0.5f;
+constexpr int kHeldWindowToolZ = 10;
 }  // namespace
 
 void BedRoomCleaning::buildWindowCloseUp() {
@@ -160,6 +161,7 @@ void BedRoomCleaning::pickSprayBottle() {
     hudLayer->func_HideBtns();
     ToolTapSound();
     windowToolHeld = true;
+    sprayBottle->setLocalZOrder(kHeldWindowToolZ);  // over the drops it makes (built under them)
     sprayMist->start();
     hintLayer->func_HideAllHints();
     hudLayer->ShowProgressBar(design(kProgressAt));

@@ -175,7 +175,7 @@ bool RoomLayer::touchedAndIdle(const engine::Node* node) const {
 }
 
 void RoomLayer::noteDragStart(const engine::Touch* touch) {
-    if (!toolHeld || dragFingerDown_) return;
+    if (!isDragging() || dragFingerDown_) return;
     dragFingerDown_ = true;
     dragTouchId_ = touch->id();
 }

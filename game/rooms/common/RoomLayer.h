@@ -164,7 +164,9 @@ protected:
     bool isOtherFinger(const engine::Touch* touch) const {
         return dragFingerDown_ && touch->id() != dragTouchId_;
     }
-    /// After a touch began: when it started a drag (toolHeld now set), it becomes the finger.
+    /// Whether a drag is in progress: toolHeld, or a room's own flag for a close-up's drag.
+    virtual bool isDragging() const { return toolHeld; }
+    /// After a touch began: when it started a drag (isDragging() now), it becomes the finger.
     void noteDragStart(const engine::Touch* touch);
     /// When a touch ends (whatever the room then does with it): the finger is up.
     void noteFingerUp(const engine::Touch* touch);

@@ -123,6 +123,27 @@ TEST_F(BedroomShots, TheCloseUps) {
     run.lift();
 }
 
+TEST_F(BedroomShots, TheBroomTheMopAndTheClothes) {
+    playUntil(6);
+    BedroomPlayer child(run, *room);
+    for (auto [task, stains] : {std::pair{6, &room->floorStains}, std::pair{7, &room->wetStains}}) {
+        ASSERT_EQ(room->toolNumber, task);
+        ASSERT_TRUE(child.pressArrowedTool());
+        const Vec2 grip = (*stains)[1]->position() + Vec2(0, 108);  // the working end 108 below
+        run.glide(grip, 8);
+        run.wiggle(grip, 25);
+        shoot(task == 6 ? "bedroom-16-broom.png" : "bedroom-17-mop.png");
+        run.lift();
+        playUntil(task + 1);
+    }
+    ASSERT_TRUE(child.waitForHint([](const BedroomHints& h) { return !h.arrows.empty(); }));
+    const Vec2 garment = room->clothes[2]->position();
+    run.slide(garment, engine::lerp(garment, room->shelfPlaces[2]->position(), 0.35f), 10);
+    run.game().advance(0.6);
+    shoot("bedroom-18-clothes.png");
+    run.lift();
+}
+
 TEST_F(BedroomShots, TheDressUpPanelAndTheVideoOffer) {
     playUntil(9);
     BedroomPlayer child(run, *room);

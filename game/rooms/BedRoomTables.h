@@ -180,7 +180,6 @@ constexpr TaskRow kTasks[] = {
     {9, "choose a pillow, press Done"},
     {10, "choose a bedsheet, press Done"},
 };
-constexpr int kLastTask = 10;
 
 // --- Rub table (tasks 3, 6, 7; the window's two steps) -----------------------------------------
 

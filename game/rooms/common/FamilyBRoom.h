@@ -17,7 +17,9 @@
 //   3. Override the stage handlers, each one `switch (toolNumber)` whose cases call named
 //      functions: enterTool (Func_ToolEntry's work; schedule Func_ShowHint with
 //      scheduleShowHint), showToolHints (Func_ShowHint's), touchBeganForTool,
-//      touchMovedForTool and touchEndedForTool. Close-ups are tested first by the room itself.
+//      touchMovedForTool and touchEndedForTool. Close-ups are tested first by the room itself;
+//      a close-up drag kept in a flag of its own (the bedroom's spray, a jigsaw piece) goes into
+//      isDragging(), so that the one-finger rule holds for it too.
 //   4. Rub with rubTargets(targets, box, rule, counter) and timedSound(sound); a task's end
 //      calls nextTool(delay).
 //   5. A room that listens for rewarded videos calls listenForRewardedAds(this): the frame

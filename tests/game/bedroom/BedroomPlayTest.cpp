@@ -6,6 +6,7 @@
 
 #include "BedroomPlayer.h"
 #include "BedroomRun.h"
+#include "app/Globals.h"
 #include "engine/engine.h"
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/common/CommonHint.h"
@@ -17,6 +18,7 @@ TEST(BedroomPlay, FollowingTheHintsFinishesEveryTaskAndOpensThePanel) {
     BedroomRun run;
     BedRoomCleaning* room = run.open();
     ASSERT_NE(room, nullptr);
+    EXPECT_EQ(WhichLevel, 2);
     BedroomPlayer child(run, *room);
     // Task by task, so that a failure names the task where the child got stuck.
     for (int task = 1; task <= 10; ++task) {

@@ -303,9 +303,7 @@ void BedRoomCleaning::showHintRow(int n) {
     case 4:
     case 5: showRingOnTask(n, row); break;
     case 8: showItemsOrPlace(clothes, shelfPlaces, clothesIndex, row.offset); break;
-    case 9: showDressUpHint(kPillows); break;
-    case 10: showDressUpHint(kBedsheets); break;
-    default: break;
+    default: break;  // 9, 10: the dress-up panel shows no hint
     }
 }
 

@@ -176,7 +176,6 @@ private:
     void showRingOnTask(int toolNumber, const bedroom::HintRow& row);
     void showWindowHint();
     void showJigsawHint();
-    void showDressUpHint(int category);
 
     // Main view (BedRoomMainView.cpp)
     void pickLitter();

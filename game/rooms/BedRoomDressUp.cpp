@@ -22,7 +22,6 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kBadgeShowWait = 0.5f;
-constexpr float kHintAfterEntry = 1.0f;  // the thumbnails are live then
 constexpr float kBedsheetsEntryDelay = 0.8f;
 constexpr float kDimmerFadeSeconds = 0.2f;
 constexpr float kPopupWait = 0.2f;
@@ -139,7 +138,6 @@ void BedRoomCleaning::enterDressUp(int category) {
             engine::Show::create(),
         }));
     }
-    scheduleShowHint(kHintAfterEntry);
 }
 
 void BedRoomCleaning::touchDressUp(int category) {
@@ -181,7 +179,6 @@ void BedRoomCleaning::showPage(int category, int page) {
     } else if (page == 2) {
         hudLayer->func_HideBtns();
     }
-    Func_ShowHint();
 }
 
 void BedRoomCleaning::pressDone(int category) {
@@ -189,7 +186,6 @@ void BedRoomCleaning::pressDone(int category) {
     const bool bedsheets = category == kBedsheets;
     if (bedsheets) hudLayer->func_HideBtns();
     ToolTapSound();
-    hintLayer->func_HideAllHints();
     set.doneButton->setOpacity(0);
     set.panel->runAction(engine::MoveTo::create(kSlideSeconds, mixed(kPanelHome) + kPanelAway));
     set.downButton->runAction(engine::Sequence::create({
@@ -231,20 +227,6 @@ void BedRoomCleaning::applyStyle(int category, int style) {
     } else {
         bedSheet->setTexture(rooms::numbered(kBedsheetPicture, style));
         hudLayer->func_HideBtns();
-    }
-    Func_ShowHint();  // the ring moves to Done
-}
-
-void BedRoomCleaning::showDressUpHint(int category) {
-    const DressUpSet& set = dressUp[static_cast<std::size_t>(category)];
-    const Vec2 offHome = set.panel->position() - mixed(kPanelHome);
-    if (offHome.x != 0 || offHome.y != 0) return;  // not in (or no longer in) its place
-    if (set.doneButton->opacity() == 255) {
-        hintLayer->func_ShowRoundHint(0, positionInRoom(set.doneButton));
-    } else if (set.thumbnails[1]->scale() > 0) {
-        hintLayer->func_ShowRoundHint(0, positionInRoom(set.thumbnails[1]));  // style 1 is always free
-    } else {
-        hintLayer->func_ShowRoundHint(0, positionInRoom(set.upButton));
     }
 }
 

@@ -219,7 +219,7 @@ enum class HintKind {
     ArrowAtTool,    ///< the single arrow at the tool where it lies (offset above)
     RingOn,         ///< the ring on the thing to tap
     HandToTarget,   ///< the hand from a tool's home (or a piece's start) to its target
-    DressUp,        ///< the ring on the free style, then on Done
+    None,           ///< the dress-up panels
 };
 struct HintRow {
     int toolNumber;
@@ -236,8 +236,8 @@ constexpr HintRow kHints[] = {
     {6, HintKind::ArrowAtTool, {0, 70}, 0.3f},
     {7, HintKind::ArrowAtTool, {0, 100}, 0.3f},
     {8, HintKind::ArrowsOnGroup, {0, 40}, 0},
-    {9, HintKind::DressUp, {0, 0}, 0},
-    {10, HintKind::DressUp, {0, 0}, 0},
+    {9, HintKind::None, {0, 0}, 0},
+    {10, HintKind::None, {0, 0}, 0},
 };
 constexpr float kSprayHandDelay = 0.1f;   // window step 1: bottle home -> glass
 constexpr float kNapkinHandDelay = 0.2f;  // window step 2: napkin home -> glass

@@ -24,8 +24,10 @@ BedRoomCleaning* openPanel(BedroomRun& run, int task) {
     if (!room) return nullptr;
     const BedRoomCleaning::DressUpSet& set = room->dressUp[static_cast<std::size_t>(task - 8)];
     const bool ready = run.advanceUntil(
-        [&] { return set.thumbnails[1]->opacity() == 255 && set.thumbnails[1]->numberOfRunningActions() == 0 &&
-                     run.hints().ring; },
+        [&] {
+            return set.thumbnails[1]->position().x > 0 && set.thumbnails[1]->opacity() == 255 &&
+                   set.thumbnails[1]->numberOfRunningActions() == 0 && set.upButton->numberOfRunningActions() == 0;
+        },
         3.0);
     return ready ? room : nullptr;
 }
@@ -64,7 +66,7 @@ TEST(BedroomDressUp, DoneCannotBePressedBeforeAStyleIsOn) {
     BedRoomCleaning* room = openPanel(run, 9);
     ASSERT_NE(room, nullptr);
     const BedRoomCleaning::DressUpSet& pillows = room->dressUp[kPillows];
-    EXPECT_EQ(run.hints().ringAt, thumbnail(*room, kPillows, 1)) << "the ring on the free style";
+    EXPECT_FALSE(run.hints().any()) << "the panel shows no hint";
     const Vec2 panelHome = pillows.panel->position();
     tapAt(run, pillows.doneButton->position());
     run.game().advance(1.0);
@@ -75,7 +77,6 @@ TEST(BedroomDressUp, DoneCannotBePressedBeforeAStyleIsOn) {
     EXPECT_EQ(pillows.doneButton->opacity(), 255);
     EXPECT_EQ(room->dressCategory, kPillows);
     EXPECT_EQ(room->bedPillow->pictureName(), "Bedroom_Pillow_1.png");
-    EXPECT_EQ(run.hints().ringAt, pillows.doneButton->position()) << "the ring moves to Done";
     tapAt(run, pillows.doneButton->position());
     EXPECT_EQ(room->toolNumber, 10);
     EXPECT_EQ(pillows.doneButton->opacity(), 0);
@@ -101,7 +102,6 @@ TEST(BedroomDressUp, TheTwoPagesShowTheirOwnStylesAndBadges) {
         EXPECT_EQ(sheets.thumbnails[n]->scale(), n > 4 ? 1.0f : 0.0f);
         EXPECT_EQ(sheets.badges[n]->isVisible(), n > 4);
     }
-    EXPECT_EQ(run.hints().ringAt, sheets.upButton->position()) << "the way back to the free style";
     tapAt(run, sheets.upButton->position());
     EXPECT_EQ(sheets.thumbnails[1]->scale(), 1.0f);
     EXPECT_EQ(sheets.thumbnails[6]->scale(), 0.0f);

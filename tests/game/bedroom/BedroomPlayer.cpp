@@ -166,9 +166,18 @@ bool BedroomPlayer::solveJigsaw() {
 }
 
 bool BedroomPlayer::dressUp() {
-    // The ring on the free style, then on Done.
-    for (int press = 1; press <= 2; ++press) {
-        if (!tapRing()) return fail("no ring on the panel");
+    // The panels show no hint: the child taps the first style (always free) once the panel has
+    // slid in, then the Done button that appears.
+    const BedRoomCleaning::DressUpSet& set = room_.dressUp[static_cast<std::size_t>(room_.toolNumber - 8)];
+    const engine::Sprite* first = set.thumbnails[1];
+    auto slidIn = [&] { return first->position().x > 0 && first->opacity() == 255 && first->numberOfRunningActions() == 0; };
+    if (!run_.advanceUntil(slidIn, kHintWait)) {
+        return fail("the panel does not come");
     }
+    run_.game().tap(first->position());
+    run_.game().step();
+    if (set.doneButton->opacity() != 255) return fail("the first style does not go on");
+    run_.game().tap(set.doneButton->position());
+    run_.game().step();
     return true;
 }

@@ -2,7 +2,8 @@
 // each step the hint for it must be on screen, and the finger goes where that hint points (the
 // tip of a numbered arrow, the ring, the start of the hand, the single arrow on a tool). The
 // one thing it takes from the room is where a held tool's working end is (its probe offset),
-// which a child sees in the picture.
+// which a child sees in the picture; and the dress-up panels, which show no hint, it plays as a
+// child who sees them: the first style, then Done.
 #pragma once
 
 #include <functional>

@@ -147,10 +147,9 @@ TEST_F(BedroomShots, TheBroomTheMopAndTheClothes) {
 TEST_F(BedroomShots, TheDressUpPanelAndTheVideoOffer) {
     playUntil(9);
     BedroomPlayer child(run, *room);
-    ASSERT_TRUE(child.waitForHint([](const BedroomHints& h) { return h.ring; }));
-    run.game().advance(0.5);
-    shoot("bedroom-11-pillow-panel.png");
     const BedRoomCleaning::DressUpSet& pillows = room->dressUp[1];
+    run.game().advance(1.5);  // the panel slides in, its badges show
+    shoot("bedroom-11-pillow-panel.png");
     run.game().tap(pillows.downButton->position());
     run.game().advance(0.5);
     shoot("bedroom-12-pillow-page-2.png");

@@ -17,12 +17,14 @@ int closeUpStart(int stage) {
 }  // namespace
 
 bool waitUntilReady(RoomRun& run, const KitchenCleaning& room, double maxSeconds) {
-    return run.advanceUntil(
+    const bool ready = run.advanceUntil(
         [&] {
             return room.playedStage == room.stage && !room.isTouchLocked() && !room.isScheduled("PlayFunc") &&
                    !room.isScheduled("HintFunc");
         },
         maxSeconds);
+    if (ready) run.game().step();  // the hints HintFunc started take their places in the next frame
+    return ready;
 }
 
 KitchenCleaning* openKitchenAt(RoomRun& run, int stage) {

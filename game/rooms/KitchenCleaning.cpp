@@ -151,15 +151,15 @@ void KitchenCleaning::touchBeganInStage(int n) {
     case 6: pickUpTool(towel); break;
     case 7:
     case 9: tapSinkArea(); break;
-    case 8: pickUpFromGroup(pipePieces); break;
+    case 8: pickUpFromGroup(pipePieces, rooms::DoneItems::StayPut); break;  // fitted pieces stay
     case 10: pickUpTool(towel); break;
     case 11: pickUpSoapBottle(); break;
     case 12: pickUpTool(sponge); break;
     case 13: turnSinkTap(); break;
     case 14: tapAnywhere(); break;
-    case 15: pickUpFromGroup(fridgeTrash); break;
+    case 15: pickUpFromGroup(fridgeTrash, rooms::DoneItems::StayPut); break;
     case 16: pickUpTool(towel); break;
-    case 17: pickUpFromGroup(arrangeObjects); break;
+    case 17: pickUpFromGroup(arrangeObjects, rooms::DoneItems::StayPut); break;  // placed ones stay
     default: break;
     }
 }

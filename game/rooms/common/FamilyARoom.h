@@ -97,6 +97,12 @@ enum class ProbeHit {
 /// Easing of the tool slides.
 enum class Slide { BackOut, BackIn };
 
+/// Whether pickUpFromGroup may take an item that carries the done tag.
+enum class DoneItems {
+    MayBeTaken,  ///< the usual rule: a placed item can be taken again
+    StayPut,     ///< a fitted piece or placed object stays where it went
+};
+
 /// How far one move of rubTargets goes through the targets.
 enum class RubScan {
     EveryTarget,     ///< every target under the probe is rubbed in the same move
@@ -216,8 +222,9 @@ protected:
     /// button hidden, toolHome, z, toolHeld, progress bar, HintFunc). Returns whether it did.
     bool pickUpTool(engine::Sprite* tool);
     /// Picks the first item of the group under the touch that runs no action, when nothing is
-    /// picked yet; sets selectedIndex. Returns its number or 0.
-    int pickUpFromGroup(const rooms::SpriteGroup& group);
+    /// picked yet (with DoneItems::StayPut, none carrying the done tag); sets selectedIndex.
+    /// Returns its number or 0.
+    int pickUpFromGroup(const rooms::SpriteGroup& group, rooms::DoneItems done = rooms::DoneItems::MayBeTaken);
     /// A tap on `target` (touch on it, no action): advanceOnTap(). Returns whether it was tapped.
     bool tapToAdvance(engine::Node* target);
     /// A tap task is done (the room has tested where the touch was): hints hidden, icon ad,

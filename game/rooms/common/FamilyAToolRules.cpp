@@ -41,10 +41,11 @@ bool FamilyARoom::pickUpTool(engine::Sprite* tool) {
     return true;
 }
 
-int FamilyARoom::pickUpFromGroup(const rooms::SpriteGroup& group) {
+int FamilyARoom::pickUpFromGroup(const rooms::SpriteGroup& group, rooms::DoneItems done) {
     if (selectedIndex != 0) return 0;  // one at a time: the last one is still on its way
     for (int n = 1; n <= group.count(); ++n) {
         engine::Sprite* item = group[n];
+        if (done == rooms::DoneItems::StayPut && item->tag() == rooms::kDoneTag) continue;
         if (!touchedAndIdle(item)) continue;
         selectedIndex = n;
         takeUp(item);

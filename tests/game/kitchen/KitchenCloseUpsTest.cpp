@@ -55,8 +55,12 @@ TEST(KitchenPipe, PanelRefillsTheFreedSlotUntilSixHaveBeenShownAndWidePiecesWait
     auto fit = [&](int n) {
         engine::Sprite* piece = room->pipePieces[n];
         ASSERT_TRUE(run.advanceUntil([&] { return piece->numberOfRunningActions() == 0 && piece->scale() > 0; }, 3.0));
-        if (n == wide) EXPECT_NEAR(boxOf(*room, piece).size.width, kitchen::kPanelWidth, 0.5f) << "waiting";
-        if (n == narrow) EXPECT_EQ(piece->scale(), 1.0f) << "waiting";
+        if (n == wide) {
+            EXPECT_NEAR(boxOf(*room, piece).size.width, kitchen::kPanelWidth, 0.5f) << "waiting";
+        }
+        if (n == narrow) {
+            EXPECT_EQ(piece->scale(), 1.0f) << "waiting";
+        }
         dragAlong(run, centreOf(*room, piece), kitchen::kPipeTargets[n - 1]);
         ASSERT_EQ(piece->tag(), rooms::kDoneTag) << "piece " << n;
         run.game().advance(0.6);
@@ -82,7 +86,9 @@ TEST(KitchenPipe, PanelRefillsTheFreedSlotUntilSixHaveBeenShownAndWidePiecesWait
         for (int m = 1; m <= 6; ++m) before.push_back(room->pipePieces[m]->position());
         fit(n);
         for (int m = 1; m <= 6; ++m) {
-            if (m != n) EXPECT_TRUE(near(room->pipePieces[m]->position(), before[m - 1])) << "piece " << m;
+            if (m != n) {
+                EXPECT_TRUE(near(room->pipePieces[m]->position(), before[m - 1])) << "piece " << m;
+            }
         }
     }
     EXPECT_EQ(room->piecesShown, 9);

@@ -126,6 +126,26 @@ TEST(KitchenSink, WaterRunsFromTheFirstTapToTheSecondWhichIsRefusedForThreeSecon
     EXPECT_TRUE(room->isTouchLocked());
 }
 
+// --- Fridge trash -------------------------------------------------------------------------------------
+
+TEST(KitchenFridge, ThrownTrashIsNeverTakenOutOfTheBinAgain) {
+    RoomRun run;
+    KitchenCleaning* room = openKitchenAt(run, 15);
+    ASSERT_NE(room, nullptr);
+    engine::Sprite* piece = room->fridgeTrash[1];
+    const engine::Rect mouth = kitchen::kFridgeBinMouth;
+    dragAlong(run, centreOf(*room, piece), Vec2(mouth.midX(), mouth.midY()));
+    ASSERT_EQ(piece->tag(), rooms::kDoneTag);
+    run.game().advance(1.2);
+    ASSERT_EQ(piece->scale(), 0.0f) << "inside the bin";
+    // The piece lies, shrunk to nothing, right on the bin's centre; a touch there takes nothing.
+    run.game().touchDown(piece->position());
+    run.game().step();
+    EXPECT_FALSE(room->toolHeld);
+    EXPECT_EQ(room->selectedIndex, 0);
+    run.game().touchUp(piece->position());
+}
+
 // --- Fridge basket -------------------------------------------------------------------------------------
 
 TEST(KitchenFridge, OnlyTheObjectOutOfTheBasketCanBeTakenAndItsShadowAloneMarksItsPlace) {

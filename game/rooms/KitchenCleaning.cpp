@@ -3,6 +3,9 @@
 // KitchenFridge.cpp (15 to 18).
 #include "rooms/KitchenCleaning.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "rooms/KitchenTables.h"

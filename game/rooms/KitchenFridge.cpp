@@ -1,6 +1,9 @@
 // KitchenCleaning: the fridge close-up (fridgePopup) and its stages 15 to 18: spoiled food into
 // the bin, the towel wipes the inside, thirteen objects come out of the basket one at a time to
 // their places (each marked by its own pulsing shadow), and the end of the room.
+#include <iterator>
+#include <string>
+
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "rooms/KitchenCleaning.h"

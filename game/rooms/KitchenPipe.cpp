@@ -1,6 +1,9 @@
 // KitchenCleaning: the pipe close-up under the sink (pipePopup) and its stage 8, a puzzle of six
 // pieces: the panel shows three at a time, and each fitted piece's slot takes the next unseen
 // one until all six have been shown. A wide piece waits in the panel shrunk to 115 across.
+#include <iterator>
+#include <string>
+
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "rooms/KitchenCleaning.h"

@@ -1,6 +1,9 @@
 // KitchenCleaning: the sink close-up (sinkPopup) and its stages 10 to 13: the towel wipes the
 // basin, the soap bottle pours four drops, the sponge builds the foam up, and the tap, opened
 // and closed, washes foam, soap and grime away.
+#include <string>
+#include <vector>
+
 #include "engine/actions.h"
 #include "engine/random.h"
 #include "engine/sprite.h"

@@ -166,6 +166,8 @@ public:
     const rooms::StageRow* stageRow(int n) const;
     /// The tool table's row for the current stage (a default row when it has none).
     const rooms::ToolStage& toolStage() const;
+    /// {"stage", stage}.
+    rooms::RoomProgress progress() const override { return {"stage", stage}; }
     /// The sprite in the finger (null when nothing is held).
     engine::Node* heldNode() const { return toolHeld ? held_ : nullptr; }
 

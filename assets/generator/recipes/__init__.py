@@ -16,6 +16,7 @@ REGISTRY = {}      # recipe name -> (function, module file)
 
 MODULES = ["backgrounds", "tools", "objects", "furniture", "bins", "dirt", "buttons", "hints",
            "sparkles", "screens"]
+MODULES.append("kitchen_art")  # the kitchen's sink cupboard, pipe puzzle and fridge film
 
 
 def recipe(name):

@@ -16,6 +16,8 @@ REGISTRY = {}      # recipe name -> (function, module file)
 
 MODULES = ["backgrounds", "tools", "objects", "furniture", "bins", "dirt", "buttons", "hints",
            "sparkles", "screens"]
+MODULES.append("kitchen_art")  # the kitchen's sink cupboard, pipe puzzle and fridge film
+MODULES.append("bedroom_art")  # the bedroom's padded icons, photo pieces and frame, tray, video offer card
 
 
 def recipe(name):

@@ -56,6 +56,12 @@ struct ProgressSpot {
 constexpr ProgressSpot kNoProgressBar{};
 constexpr ProgressSpot progressAt(float x, float y) { return {true, {x, y}}; }
 
+/// How the rub rule walks a stage's targets on one move.
+enum class RubScan {
+    EveryTarget,  ///< every target under the probe loses opacity (the usual rule)
+    FirstRubbed,  ///< the walk stops at the first target rubbed (one target per move)
+};
+
 /// How the tool or item of a stage is held and where it works.
 struct ToolStage {
     int stage;
@@ -64,6 +70,7 @@ struct ToolStage {
     engine::Vec2 toolOffset{};      ///< held sprite = finger + this (a shower hangs below)
     engine::Vec2 probeOffset{};     ///< toolProbe = finger + this: the tool's working end
     const char* sound = nullptr;    ///< the stage's rub or spray sound
+    RubScan scan = RubScan::EveryTarget;  ///< how rubTargets walks the targets
 };
 
 /// Which handlers ignore touches while the lock (an action on `background`) runs.
@@ -221,8 +228,9 @@ protected:
     /// The rub rule over a group: every target under the probe with opacity above 0 loses
     /// rubStep (the stage's sound, throttled to 1 s; then `rubbed(n)`); a target at 0 without
     /// `doneTag` bursts sparkles, takes the tag and loses its arrow (on the first move after it
-    /// reached 0, wherever the probe is). The bar shows the cleaned share. Returns whether
-    /// every target carries `doneTag`.
+    /// reached 0, wherever the probe is). With the stage's RubScan::FirstRubbed the walk stops
+    /// at the first target rubbed. The bar shows the cleaned share. Returns whether every
+    /// target carries `doneTag`.
     bool rubTargets(const rooms::SpriteGroup& targets, int doneTag = rooms::kDoneTag,
                     const std::function<void(int)>& rubbed = {});
     /// One target rubbed toward `goal` (0 = clean it, 255 = build it up) while the probe's

@@ -87,6 +87,8 @@ bool FamilyARoom::rubTargets(const rooms::SpriteGroup& targets, int doneTag,
             if (toolStage().sound) SoundPlay(toolStage().sound, kRubSoundSeconds);
             target->setOpacity(static_cast<int>(static_cast<float>(target->opacity()) - rubStep));
             if (rubbed) rubbed(n);
+            // Targets after it wait for a later move, their done test included.
+            if (toolStage().scan == rooms::RubScan::FirstRubbed) break;
         } else if (target->opacity() == 0 && target->tag() != doneTag) {
             // Done on the move after it reached 0, even if the probe has left it.
             Show_ToolParticle(positionInRoom(target));

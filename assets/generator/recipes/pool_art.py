@@ -1,15 +1,17 @@
 """The swimming pool's own pictures (room 5).
 
 Owns the recipes whose shape follows from how the pool plays: the long-handled
-scrub brush (drawn far from the finger, its head where the game probes) and the
+scrub brush (drawn far from the finger, its head where the game probes), the
 cracked tiles of the tile close-up, whose pictures are larger than the tile they
-show so that the shovel's blade finds them from the hint arrow between them.
+show so that the shovel's blade finds them from the hint arrow between them, and
+the floating toys, drawn low in their pictures so that they float below the rim.
 Leaves the shared looks (outline, palette, tile and tool drawing) to draw.py and
 the shared recipe modules.
 """
-from draw import body, rrect, thick_line
+from draw import body, ellipse, flat, rrect, stroke, thick_line
 from recipes import recipe
 from recipes.furniture import KINDS as THING_KINDS
+from recipes.objects import SHAPES
 from recipes.tools import point
 
 
@@ -44,3 +46,15 @@ def pool_tile(cv, p):
     ctx.translate((cv.w - tw) / 2, (cv.h - th) / 2)
     THING_KINDS["tile"](cv, p, ctx, tw, th)
     ctx.restore()
+
+
+@recipe("pool_float_toy")
+def pool_float_toy(cv, p):
+    """A floating toy (icon shape=) sitting low in its picture on a ripple, so that placed at
+    its spot near the basin's upper rim it floats on the water below the rim rather than on it."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    flat(ctx, lambda c: ellipse(c, w / 2, h * 0.8, w * 0.46, h * 0.13), "water", alpha=0.55)
+    stroke(ctx, lambda c: ellipse(c, w / 2, h * 0.8, w * 0.4, h * 0.1), "white", 3, alpha=0.8)
+    size = p.float("size", 0.78)
+    bw, bh = w * size, h * size
+    SHAPES[p.str("shape")](ctx, (w - bw) / 2, h - bh - 6, bw, bh, p.colour("colour", "blue"), p.rng)

@@ -2,6 +2,8 @@
 // the hints only, as a child would; then what the finished room looks like.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "PoolPlayer.h"
 #include "PoolRun.h"
 #include "rooms/PoolTables.h"
@@ -15,10 +17,15 @@ TEST(PoolPlay, FollowingTheHintsCleansEveryStageAndOpensThePanel) {
     ASSERT_NE(room, nullptr);
 
     PoolPlayer player(run);
-    // Stage by stage, so that a failure names the stage where the child got stuck.
+    // Stage by stage, so that a failure names the stage where the child got stuck; the game
+    // time each stage took is printed for people comparing players.
+    double stageStart = run.game().now();
     for (int stage = 2; stage <= pool::kLastStage; ++stage) {
         ASSERT_TRUE(player.playUntilStage(stage, 120.0))
             << player.failure() << " (" << room->stageRow(room->stage)->task << ")";
+        std::printf("stage %2d: %5.1f s  %s\n", stage - 1, run.game().now() - stageStart,
+                    room->stageRow(stage - 1)->task);
+        stageStart = run.game().now();
     }
     // Nothing more to touch: the panel opens by itself.
     ASSERT_TRUE(run.advanceUntil([&] { return room->hudLayer->levelCompleteLayer->scale() == 1.0f; }, 4.0));

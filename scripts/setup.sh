@@ -16,9 +16,10 @@ packages=(
   python3 python3-cairo python3-numpy python3-pil lame sox fonts-dejavu-core
   # the JNI bridge and its test in a real JVM
   openjdk-17-jdk-headless
-  # screenshots and the game window on a machine without a display; synthetic mouse input
-  # to play that window by hand from a script
-  xvfb xauth xdotool
+  # screenshots and the game window on a machine without a display
+  xvfb xauth
+  # synthetic mouse input for playing the window by hand under the virtual X server
+  xdotool
   # fuzzers and the thread sanitizer build
   clang-14 libclang-rt-14-dev
 )

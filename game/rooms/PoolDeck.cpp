@@ -97,7 +97,7 @@ void PoolCleaning::releaseNet() {
 
 void PoolCleaning::rubWithHeldTool(const rooms::SpriteGroup& targets) {
     dragHeld();
-    if (rubTargets(targets)) finishToolStage();
+    if (rubTargets(targets, rooms::kDoneTag, {}, kDeckRubScan)) finishToolStage();
 }
 
 // --- Stage 5: the scrub brush ------------------------------------------------------------------------------

@@ -144,15 +144,14 @@ constexpr rooms::StageRow kStages[] = {
 constexpr int kLastStage = 18;
 
 // --- Tool table ----------------------------------------------------------------------------------
-// stage, z while held, progress bar (unscaled), tool offset, probe offset, sound, rub scan
+// stage, z while held, progress bar (unscaled), tool offset, probe offset, sound
 
 constexpr auto kBar = progressAt(683, 600);
-constexpr auto kFirstRubbed = rooms::RubScan::FirstRubbed;
 constexpr rooms::ToolStage kToolStages[] = {
     {1, 20, rooms::kNoProgressBar, {}, {}, nullptr},                              // a litter piece
     {2, 20, rooms::kNoProgressBar, {}, {-75, 0}, nullptr},                        // net
-    {3, 20, kBar, {}, {0, -100}, "BroomSound.mp3", kFirstRubbed},                 // broom
-    {4, 20, kBar, {}, {0, -120}, "MopSound.mp3", kFirstRubbed},                   // mop
+    {3, 20, kBar, {}, {0, -100}, "BroomSound.mp3"},                               // broom
+    {4, 20, kBar, {}, {0, -120}, "MopSound.mp3"},                                 // mop
     {5, 20, kBar, {200, 250}, {0, -80}, "CleanWebSound.mp3"},                     // scrub brush
     {6, 30, rooms::kNoProgressBar, {}, {-35, 75}, "SpraySound.mp3"},              // soap spray
     {7, 30, kBar, {}, {}, "TowelRubSound.mp3"},                                   // towel
@@ -164,6 +163,9 @@ constexpr rooms::ToolStage kToolStages[] = {
     {15, 5, rooms::kNoProgressBar, {}, {}, nullptr},                              // a new tile
     {17, 5, rooms::kNoProgressBar, {}, {}, nullptr},                              // a toy
 };
+
+// The broom and the mop rub one dirt patch per move: the first one under the probe.
+constexpr rooms::RubScan kDeckRubScan = rooms::RubScan::FirstRubbedOnly;
 
 // --- What the room tells the frame ---------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "rooms/BathRoomCleaning.h"
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/KitchenCleaning.h"
+#include "rooms/PoolCleaning.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr RoomEntry kRooms[kRoomCount] = {
     {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &BedRoomCleaning::createScene},
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &standIn<3>},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
-    {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},
+    {5, "PoolCleaning", "POOL", RoomFamily::A, &PoolCleaning::createScene},
     {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},
     {8, "GarageCleaning", "GARAGE", RoomFamily::A, &standIn<8>},

@@ -98,6 +98,27 @@ enum class ProbeHit {
     ProbeInside,     ///< the probe's position lies in the target's box
 };
 
+/// How a thrown piece vanishes into the bin.
+enum class BinDrop {
+    ShrinkAfterTurn,  ///< it turns once onto the bin, then is gone at once
+    ShrinkWhileTurn,  ///< it shrinks to nothing while it turns (a close-up's small bin)
+};
+
+/// Easing of the tool slides.
+enum class Slide { BackOut, BackIn };
+
+/// Whether pickUpFromGroup may take an item that carries the done tag.
+enum class DoneItems {
+    MayBeTaken,  ///< the usual rule: a placed item can be taken again
+    StayPut,     ///< a fitted piece or placed object stays where it went
+};
+
+/// How far one move of rubTargets goes through the targets.
+enum class RubScan {
+    EveryTarget,     ///< every target under the probe is rubbed in the same move
+    FirstRubbedOnly, ///< the scan stops at the first target rubbed: one target per move
+};
+
 /// How rubTargets reads a group. The defaults are the usual rub rule: the probe's box meets
 /// the target's, the target itself takes the done tag and bursts where it is.
 struct RubRule {
@@ -109,16 +130,8 @@ struct RubRule {
     const SpriteGroup* marks = nullptr;
     /// Where a finished target bursts (a scratch welded bursts on its car); null = the mark.
     const engine::Node* burstOn = nullptr;
+    RubScan scan = RubScan::EveryTarget;
 };
-
-/// How a thrown piece vanishes into the bin.
-enum class BinDrop {
-    ShrinkAfterTurn,  ///< it turns once onto the bin, then is gone at once
-    ShrinkWhileTurn,  ///< it shrinks to nothing while it turns (a close-up's small bin)
-};
-
-/// Easing of the tool slides.
-enum class Slide { BackOut, BackIn };
 
 }  // namespace rooms
 
@@ -235,11 +248,14 @@ protected:
     /// button hidden, toolHome, z, toolHeld, progress bar, HintFunc). Returns whether it did.
     bool pickUpTool(engine::Sprite* tool);
     /// Picks the first item of the group under the touch that runs no action, when nothing is
-    /// picked yet; sets selectedIndex. Returns its number or 0.
-    int pickUpFromGroup(const rooms::SpriteGroup& group);
-    /// A tap on `target` (touch on it, no action): hints hidden, icon ad, menu button hidden,
-    /// the next stage at once. Returns whether it was tapped.
+    /// picked yet (with DoneItems::StayPut, none carrying the done tag); sets selectedIndex.
+    /// Returns its number or 0.
+    int pickUpFromGroup(const rooms::SpriteGroup& group, rooms::DoneItems done = rooms::DoneItems::MayBeTaken);
+    /// A tap on `target` (touch on it, no action): advanceOnTap(). Returns whether it was tapped.
     bool tapToAdvance(engine::Node* target);
+    /// A tap task is done (the room has tested where the touch was): hints hidden, icon ad,
+    /// menu button hidden, the next stage after the table's delay.
+    void advanceOnTap();
 
     // --- Drag and rub ---------------------------------------------------------------------------
     /// The held sprite and toolProbe follow the finger with the stage's offsets.
@@ -248,11 +264,13 @@ protected:
     /// rubStep (the stage's sound, throttled to 1 s; then `rubbed(n)`); a target at 0 without
     /// `doneTag` bursts sparkles, takes the tag and loses its arrow (on the first move after it
     /// reached 0, wherever the probe is). The bar shows the cleaned share. Returns whether
-    /// every target carries `doneTag`.
+    /// every target carries `doneTag`. With RubScan::FirstRubbedOnly the scan ends at the first
+    /// target rubbed, so the targets after it are neither rubbed nor finished in that move.
     bool rubTargets(const rooms::SpriteGroup& targets, int doneTag = rooms::kDoneTag,
-                    const std::function<void(int)>& rubbed = {});
+                    const std::function<void(int)>& rubbed = {},
+                    rooms::RubScan scan = rooms::RubScan::EveryTarget);
     /// The same rule read through `rule` (another hit test, marks that take the tag, another
-    /// burst point). Returns whether every mark carries the rule's tag.
+    /// burst point, the scan). Returns whether every mark carries the rule's tag.
     bool rubTargets(const rooms::SpriteGroup& targets, const rooms::RubRule& rule,
                     const std::function<void(int)>& rubbed = {});
     /// Whether the probe hits `target` the way `hit` says.

@@ -12,6 +12,7 @@
 #include "app/RoomTable.h"
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/BedRoomCleaning.h"
 #include "rooms/GarageCleaning.h"
 #include "rooms/common/RoomLayer.h"
 #include "screens/LevelScreen.h"
@@ -108,6 +109,12 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
     app.game().step();
     EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
+    WhichLevel = 2;
+    app.game().runner().replaceScene(LevelScreen::createScene());
+    app.game().step();
+    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().step();
+    EXPECT_NE(app.game().runningLayer<BedRoomCleaning>(), nullptr);
 
     app.game().runner().runWithScene(LoadingScreen::createScene());
     app.game().step();

@@ -214,6 +214,10 @@ protected:
     /// A tap on `target` (touch on it, no action): hints hidden, icon ad, menu button hidden,
     /// the next stage at once. Returns whether it was tapped.
     bool tapToAdvance(engine::Node* target);
+    /// From now on the finger holds `node` instead of what was picked (a part the tool lets go
+    /// of, such as a needle off its reel); null: nothing follows the finger but toolProbe. Sets
+    /// toolHeld; toolHome stays where it was.
+    void holdInstead(engine::Node* node);
 
     // --- Drag and rub ---------------------------------------------------------------------------
     /// The held sprite and toolProbe follow the finger with the stage's offsets.
@@ -228,7 +232,7 @@ protected:
     /// One target rubbed toward `goal` (0 = clean it, 255 = build it up) while the probe's
     /// position is on it; `rubbed()` follows each step. Once it is at `goal` (on a move that
     /// does not rub) it bursts sparkles, arrow 1 is parked and this returns true.
-    bool rubOneTarget(engine::Sprite* target, int goal, const std::function<void()>& rubbed = {});
+    bool rubOneTarget(engine::Node* target, int goal, const std::function<void()>& rubbed = {});
     /// The spray pattern: a target hit by the probe that is not done is treated once (the
     /// stage's sound, a 0.5 s delay on `tool` so at most one target per 0.5 s, the done tag,
     /// its arrow parked, then `treat(n)`). Returns whether every target is done.

@@ -63,6 +63,11 @@ bool FamilyARoom::tapToAdvance(engine::Node* target) {
     return true;
 }
 
+void FamilyARoom::holdInstead(engine::Node* node) {
+    held_ = node;
+    toolHeld = true;
+}
+
 // --- Drag and rub ----------------------------------------------------------------------------------
 
 void FamilyARoom::placeAtRoomPoint(engine::Node* node, Vec2 roomPoint) {
@@ -99,7 +104,7 @@ bool FamilyARoom::rubTargets(const rooms::SpriteGroup& targets, int doneTag,
     return targets.allTagged(doneTag);
 }
 
-bool FamilyARoom::rubOneTarget(engine::Sprite* target, int goal, const std::function<void()>& rubbed) {
+bool FamilyARoom::rubOneTarget(engine::Node* target, int goal, const std::function<void()>& rubbed) {
     const bool onTarget = engine::contains(boxInRoom(target), positionInRoom(toolProbe));
     const int opacity = target->opacity();
     const bool shortOfGoal = goal == 0 ? opacity > 0 : opacity < goal;

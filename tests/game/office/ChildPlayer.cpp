@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 namespace {
 constexpr int kSlideMoves = 12;      // a quick, straight finger stroke
 constexpr int kMaxWorkMoves = 300;   // per spot: far more than 52 rub moves or a 0.5 s spray pause
@@ -182,4 +184,19 @@ bool ChildPlayer::tryAppearedThing() {
         if (taken) return true;
     }
     return false;
+}
+
+bool reachStage(OfficeRun& run, int stage) {
+    ChildPlayer child(run);
+    if (!child.playUntilStage(stage)) {
+        ADD_FAILURE() << "could not reach stage " << stage << ": " << child.failure();
+        return false;
+    }
+    OfficeCleaning& room = run.room();
+    if (!run.advanceUntil([&] { return room.stageEntered(); }, 5.0)) {
+        ADD_FAILURE() << "stage " << stage << " never entered";
+        return false;
+    }
+    run.game().advance(static_cast<double>(room.stageRow(stage)->lockSeconds) + 0.05);
+    return true;
 }

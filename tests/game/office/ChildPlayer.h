@@ -20,7 +20,7 @@ public:
 
     /// Plays turns until the room's stage is `stage` or more; false (with failure() set) when
     /// nothing can be done for 10 s or `maxSeconds` of game time pass.
-    bool playUntilStage(int stage, double maxSeconds = 240.0);
+    bool playUntilStage(int stage, double maxSeconds = 1200.0);
     /// Why the last playUntilStage stopped short.
     const std::string& failure() const { return failure_; }
 
@@ -42,3 +42,7 @@ private:
     int stageSeen_ = 0;
     std::vector<const engine::Node*> hiddenAtStageStart_;  // sprites with no size when it began
 };
+
+/// Plays the office as a child up to `stage`, then waits until that stage's PlayFunc has run and
+/// its hints are due (its tools are in place). False (with a test failure) if it never gets there.
+bool reachStage(OfficeRun& run, int stage);

@@ -43,6 +43,13 @@ TEST(OfficePlay, AChildFinishesEveryStageAndThePanelOpens) {
             const bool open = stage >= span.opensAt && stage < span.closedAfter;
             EXPECT_EQ((room.*span.popup)->scale(), open ? 1.0f : 0.0f) << span.name << " in stage " << stage;
         }
+        // The case is open from the first unscrewing to the stage-34 tap, shut before and after.
+        const bool caseOpen = stage >= 26 && stage <= 34;
+        EXPECT_EQ(room.computerCase->pictureName(),
+                  caseOpen ? "OfficeView_Play_CPU_Open.png" : "OfficeView_Play_CPU_Clean.png") << "stage " << stage;
+        if (stage >= 18) {
+            EXPECT_FLOAT_EQ(room.mouseCover->position().x, 741 - 350) << "the cover stays slid off";
+        }
     }
     // Nothing more to touch: the screwdriver leaves and the panel opens.
     ASSERT_TRUE(run.advanceUntil([&] { return room.hudLayer->levelCompleteLayer->scale() == 1.0f; }, 6.0));

@@ -12,6 +12,7 @@
 #include "app/RoomTable.h"
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/common/Setting.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
 
@@ -80,9 +81,13 @@ TEST(RoomDispatch, EachDispatcherMakesItsAdCallsInOrderThenOpensTheRoomOrNothing
         app.game().step();
         auto* room = app.game().runningLayer<RoomStandIn>();
         if (c.opens) {
-            ASSERT_NE(room, nullptr);
-            EXPECT_EQ(room->roomNumber, c.room);
-            EXPECT_EQ(room->captionLabel->string(), roomCaption(c.room));
+            // A room that has landed opens its own scene, one not built yet the stand-in; both
+            // carry the HUD.
+            ASSERT_NE(app.game().runningLayer<Setting>(), nullptr);
+            if (room) {
+                EXPECT_EQ(room->roomNumber, c.room);
+                EXPECT_EQ(room->captionLabel->string(), roomCaption(c.room));
+            }
         } else {
             EXPECT_EQ(room, nullptr);
             EXPECT_TRUE(level ? app.game().runningLayer<LevelScreen>() != nullptr

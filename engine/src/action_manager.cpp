@@ -133,7 +133,7 @@ void ActionManager::update(float dt) {
                 entry->actions[k].started = true;
                 action->startWithTarget(entry->target);
             }
-            action->step(dt);
+            action->step(static_cast<double>(dt));
             if (!entry->actions[k].removed && action->isDone()) markRemoved(*entry, k);
         }
     }

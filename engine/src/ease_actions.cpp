@@ -22,7 +22,7 @@ void EaseAction::stop() {
     ActionInterval::stop();
 }
 
-void EaseAction::update(double t) { inner_->update(curve_(static_cast<float>(t))); }
+void EaseAction::update(double t) { inner_->update(static_cast<double>(curve_(static_cast<float>(t)))); }
 
 namespace {
 

@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 float mix(float a, float b, double t) {
-    const double from = a;
-    const double to = b;
+    const double from = static_cast<double>(a);
+    const double to = static_cast<double>(b);
     return t == 1.0 ? b : static_cast<float>(from + (to - from) * t);
 }
 

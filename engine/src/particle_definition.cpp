@@ -20,6 +20,14 @@ float ParticleDefinition::emissionRate() const {
 
 namespace {
 
+// A number of the file as a float within +/- kParticleNumberLimit, or `fallback` when it is not
+// finite. Clamped before the conversion, which is undefined beyond the float range.
+float toFloat(double value, float fallback) {
+    if (!std::isfinite(value)) return fallback;
+    const double limit = static_cast<double>(kParticleNumberLimit);
+    return static_cast<float>(std::clamp(value, -limit, limit));
+}
+
 class Reader {
 public:
     explicit Reader(const PlistValue& dict) : dict_(dict) {}
@@ -30,17 +38,23 @@ public:
         switch (v->type) {
             case PlistValue::Type::Real:
             case PlistValue::Type::Integer:
-                return static_cast<float>(v->number);
+                return toFloat(v->number, fallback);
             case PlistValue::Type::Bool:
                 return v->boolean ? 1.0f : 0.0f;
             case PlistValue::Type::String: {
                 char* end = nullptr;
                 const double d = std::strtod(v->text.c_str(), &end);
-                return end != v->text.c_str() && std::isfinite(d) ? static_cast<float>(d) : fallback;
+                return end != v->text.c_str() ? toFloat(d, fallback) : fallback;
             }
             default:
                 return fallback;
         }
+    }
+    // A whole number (a mode, a GL constant), or `fallback` when it is beyond the int range:
+    // converting such a float to int is undefined.
+    int integer(const char* key, int fallback) const {
+        const float v = number(key, static_cast<float>(fallback));
+        return v >= -2147483648.0f && v < 2147483648.0f ? static_cast<int>(v) : fallback;
     }
     // The first of two spellings that is present (editors differ on the variance names).
     float number(const char* key, const char* otherKey, float fallback) const {
@@ -111,8 +125,8 @@ bool parseParticleDefinition(const std::string& text, ParticleDefinition& out, s
     d.finishColor = r.color("finishColor", d.finishColor);
     d.finishColorVariance = r.color("finishColorVariance", d.finishColorVariance);
     d.textureFileName = r.string("textureFileName");
-    d.mode = static_cast<int>(r.number("emitterType", 0.0f)) == 1 ? ParticleDefinition::Mode::Radius
-                                                                    : ParticleDefinition::Mode::Gravity;
+    d.mode = r.integer("emitterType", 0) == 1 ? ParticleDefinition::Mode::Radius
+                                               : ParticleDefinition::Mode::Gravity;
     d.gravity = Vec2(r.number("gravityx", 0.0f), r.number("gravityy", 0.0f));
     d.speed = r.number("speed", 0.0f);
     d.speedVariance = r.number("speedVariance", 0.0f);
@@ -128,10 +142,9 @@ bool parseParticleDefinition(const std::string& text, ParticleDefinition& out, s
     d.minRadiusVariance = r.number("minRadiusVariance", 0.0f);
     d.rotatePerSecond = r.number("rotatePerSecond", 0.0f);
     d.rotatePerSecondVariance = r.number("rotatePerSecondVariance", 0.0f);
-    BlendFactor source = factorFromGl(static_cast<int>(r.number("blendFuncSource", 1.0f)),
-                                      BlendFactor::One);
-    const BlendFactor destination = factorFromGl(
-        static_cast<int>(r.number("blendFuncDestination", 0x0303)), BlendFactor::OneMinusSrcAlpha);
+    BlendFactor source = factorFromGl(r.integer("blendFuncSource", 1), BlendFactor::One);
+    const BlendFactor destination =
+        factorFromGl(r.integer("blendFuncDestination", 0x0303), BlendFactor::OneMinusSrcAlpha);
     // Textures are drawn premultiplied, where source alpha is already in the colour.
     if (source == BlendFactor::SrcAlpha) source = BlendFactor::One;
     d.blend = BlendFunc{source, destination};

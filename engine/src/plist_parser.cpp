@@ -12,7 +12,7 @@ namespace engine {
 
 const PlistValue* PlistValue::find(const std::string& key) const {
     for (const auto& entry : entries) {
-        if (entry.first == key) return &entry.second;
+        if (entry.key == key) return &entry.value;
     }
     return nullptr;
 }
@@ -199,8 +199,8 @@ private:
                 if (keyTag.name != "key") return problem("expected <key> in <dict>");
                 std::string key;
                 if (!keyTag.selfClosing && !text("key", key)) return false;
-                out.entries.emplace_back(key, PlistValue());
-                if (!value(out.entries.back().second, depth + 1)) return false;
+                out.entries.push_back(PlistEntry{key, PlistValue()});
+                if (!value(out.entries.back().value, depth + 1)) return false;
             }
         }
         return problem("unknown tag <" + n + ">");

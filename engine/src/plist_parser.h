@@ -5,10 +5,11 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
+
+struct PlistEntry;
 
 /// One plist value.
 struct PlistValue {
@@ -18,10 +19,18 @@ struct PlistValue {
     double number = 0.0;
     bool boolean = false;
     std::vector<PlistValue> items;                              ///< Array
-    std::vector<std::pair<std::string, PlistValue>> entries;    ///< Dict, in file order
+    // A vector of a type declared later: std::pair<std::string, PlistValue> would need
+    // PlistValue complete here, which clang's instantiation (the web build's compiler) refuses.
+    std::vector<PlistEntry> entries;  ///< Dict, in file order
 
     /// The entry with this key in a Dict, or null.
     const PlistValue* find(const std::string& key) const;
+};
+
+/// One key and its value in a Dict.
+struct PlistEntry {
+    std::string key;
+    PlistValue value;
 };
 
 /// Deepest nesting of dict / array accepted.

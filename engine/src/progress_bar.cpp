@@ -112,7 +112,7 @@ DrawVertex fractionVertex(const AffineTransform& world, Size size, Vec2 f, std::
 Vec2 edgePoint(Vec2 centreFloat, double degrees) {
     const struct {
         double x, y;
-    } centre{centreFloat.x, centreFloat.y};
+    } centre{static_cast<double>(centreFloat.x), static_cast<double>(centreFloat.y)};
     const double radians = degrees * 3.14159265358979323846 / 180.0;
     const double dx = std::sin(radians);
     const double dy = std::cos(radians);

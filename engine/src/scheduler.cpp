@@ -36,7 +36,7 @@ void Scheduler::scheduleOnce(const void* target, const std::string& key, Callbac
     timer->key = key;
     timer->fn = std::move(fn);
     timer->interval = 0.0;
-    timer->delay = std::max(0.0f, delaySeconds);
+    timer->delay = static_cast<double>(std::max(0.0f, delaySeconds));
     timer->callsLeft = 1;
     timer->once = true;
     add(std::move(timer), paused);
@@ -45,7 +45,7 @@ void Scheduler::scheduleOnce(const void* target, const std::string& key, Callbac
 void Scheduler::schedule(const void* target, const std::string& key, Callback fn,
                          float intervalSeconds, unsigned repeat, float delaySeconds, bool paused) {
     if (!fn) return;
-    const double interval = std::max(0.0f, intervalSeconds);
+    const double interval = static_cast<double>(std::max(0.0f, intervalSeconds));
     if (Timer* pending = findPending(target, key)) {
         if (!pending->once) pending->interval = interval;
         return;

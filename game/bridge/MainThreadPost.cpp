@@ -33,15 +33,17 @@ void setMainThreadPoster(MainThreadPoster poster) {
 }
 
 void postToMainThread(std::function<void()> task) {
-    MainThreadPoster poster;
     {
-        // Copied out so that the engine's queue is called without this lock held.
+        // The poster is called with this lock held, so that setMainThreadPoster cannot return
+        // while a call to the old poster is still under way: the app unhooks the engine's queue
+        // and may then destroy the engine, and no SDK thread is left inside it. (Copying the
+        // poster out and calling it unlocked let an SDK thread reach an engine destroyed
+        // meanwhile; the thread sanitizer test of the reward path showed it.)
         std::lock_guard<std::mutex> lock(posterMutex);
-        poster = posterSlot();
-    }
-    if (poster) {
-        poster(std::move(task));
-        return;
+        if (const MainThreadPoster& poster = posterSlot()) {
+            poster(std::move(task));
+            return;
+        }
     }
     BuiltInQueue& queue = builtInQueue();
     std::lock_guard<std::mutex> lock(queue.mutex);

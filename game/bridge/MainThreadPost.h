@@ -12,11 +12,14 @@
 namespace bridge {
 
 /// Something that queues a task to run later on the main thread. Must be safe to call from any
-/// thread and must not run the task inline.
+/// thread, must not run the task inline, and must not call back into postToMainThread or
+/// setMainThreadPoster (it is called with this module's lock held).
 using MainThreadPoster = std::function<void(std::function<void()> task)>;
 
 /// Routes postToMainThread to `poster` (the engine's queue); an empty function restores the
-/// built-in queue. Safe to call while other threads post.
+/// built-in queue. Safe to call while other threads post. Returns only when no call to the old
+/// poster is still running, so the owner of the queue it posted to may destroy it right after
+/// (the app unhooks the engine's queue before it destroys the engine).
 void setMainThreadPoster(MainThreadPoster poster);
 
 /// Queues `task` for the main thread. Safe from any thread.

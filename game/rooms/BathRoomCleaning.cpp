@@ -4,7 +4,6 @@
 
 #include "engine/actions.h"
 #include "engine/particle_emitter.h"
-#include "engine/random.h"
 #include "engine/sprite.h"
 #include "rooms/BathRoomTables.h"
 #include "rooms/common/CommonHint.h"
@@ -228,7 +227,7 @@ void BathRoomCleaning::showBinOrTrashHints() {
 }
 
 void BathRoomCleaning::showPlaceOrItemHints() {
-    if (toolHeld && selectedIndex > 0) {
+    if (toolHeld && droppedItems[selectedIndex]) {
         showArrowAt(design(kItemPlaces[selectedIndex - 1]));
     } else {
         showArrowsOn(droppedItems, rooms::NotTagged{rooms::kDoneTag});

@@ -6,6 +6,15 @@
 // Sources: BathRoomCleaning.cpp (set-up, handlers, main view), BathRoomTub.cpp and
 // BathRoomToilet.cpp (the close-ups). Its sprite fields are non-owning references to children
 // of the room layer or of a close-up layer.
+//
+// How one stage reads on the frame, the broom (stage 3), for the engineer of the next room:
+//   kStages             {3, "sweep 3 dirt patches", 2, 0.5f}   lock 2 s after PlayFunc, next 0.5 s
+//   kToolStages         {3, 20, kBar, {}, {0, -100}, "BroomSound.mp3"}   z, bar, offsets, sound
+//   playStage           case 3: bringIn(broom, workPoint(kBroom));
+//   showStageHints      case 3: showToolOrTargets(broom, broomDirts, dirty);   ring or arrows
+//   touchBeganInStage   case 3: pickUpTool(broom);
+//   touchMovedInStage   case 3: rubWithHeldTool(broomDirts);   dragHeld, rubTargets, finishToolStage
+//   touchEndedInStage   the frame's release (the tool flies home, the ring 0.5 s later)
 #pragma once
 
 #include "rooms/common/FamilyARoom.h"

@@ -3,6 +3,9 @@
 // the cap on waiting tasks, and posting from several SDK threads at once.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -141,6 +144,31 @@ TEST_F(RewardCallbacks, TasksDiscardedUnrunFreeTheirPlaces) {
     EXPECT_EQ(bridge::pendingRewardTasks(), bridge::kMaxPendingRewardTasks);
     engineQueue.clear();
     EXPECT_EQ(bridge::pendingRewardTasks(), 0u);
+}
+
+TEST_F(RewardCallbacks, UnhookingThePosterWaitsForASdkThreadStillInIt) {
+    // The app unhooks the engine's queue and then destroys the engine: no SDK thread may still
+    // be inside the old poster by then.
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bridge::setMainThreadPoster([&](std::function<void()>) {
+        entered.set_value();
+        released.wait();  // an SDK thread preempted inside the engine's queue
+    });
+    std::thread sdk([] { bridge::AdHarborOnUserEarnedReward(); });
+    entered.get_future().wait();
+    std::atomic<bool> unhooked{false};
+    std::thread app([&] {
+        bridge::setMainThreadPoster({});
+        unhooked = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(unhooked) << "unhooking returned while a call to the old poster was running";
+    release.set_value();
+    sdk.join();
+    app.join();
+    EXPECT_TRUE(unhooked);
 }
 
 TEST_F(RewardCallbacks, SeveralSdkThreadsMayPostAtOnce) {

@@ -1,6 +1,8 @@
 // Particle definitions (our plist parser) and emitter behaviour.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "test_support.h"
 
@@ -83,6 +85,61 @@ TEST_F(ParticlesTest, BrokenDefinitionsAreRefusedWithTheirLine) {
         EXPECT_FALSE(parseParticleDefinition(c.text, d, error)) << c.text;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.text << " -> " << error;
         EXPECT_EQ(d.maxParticles, 0);
+    }
+}
+
+TEST_F(ParticlesTest, NumbersBeyondTheirRangeAreClampedOrGiveTheDefault) {
+    // Found by the particle-definition fuzzer: a float-to-int conversion out of range (undefined)
+    // and sizes or speeds that overflow the particle arithmetic to infinity.
+    using Read = float (*)(const ParticleDefinition&);
+    struct Case {
+        const char* entries;
+        Read read;
+        float expected;
+    };
+    const Read speed = [](const ParticleDefinition& d) { return d.speed; };
+    const Case cases[] = {
+        {"<key>speed</key><real>1e300</real>", speed, kParticleNumberLimit},
+        {"<key>speed</key><string>1e999</string>", speed, 0.0f},
+        {"<key>startParticleSize</key><real>-3e38</real>",
+         [](const ParticleDefinition& d) { return d.startSize; }, -kParticleNumberLimit},
+        {"<key>gravityy</key><integer>99999999999</integer>",
+         [](const ParticleDefinition& d) { return d.gravity.y; }, kParticleNumberLimit},
+    };
+    for (const Case& c : cases) {
+        ParticleDefinition d;
+        std::string error;
+        ASSERT_TRUE(parseParticleDefinition(std::string("<plist><dict>") + c.entries +
+                                                "</dict></plist>",
+                                            d, error))
+            << c.entries << ": " << error;
+        EXPECT_EQ(c.read(d), c.expected) << c.entries;
+    }
+    ParticleDefinition d;
+    std::string error;
+    ASSERT_TRUE(parseParticleDefinition(
+        "<plist><dict><key>emitterType</key><integer>2147483649</integer>"
+        "<key>blendFuncSource</key><real>-1e12</real><key>maxParticles</key><real>1e30</real>"
+        "</dict></plist>",
+        d, error));
+    EXPECT_EQ(d.mode, ParticleDefinition::Mode::Gravity);
+    EXPECT_EQ(d.blend.source, BlendFactor::One);
+    EXPECT_EQ(d.maxParticles, kMaxParticlesLimit);
+
+    // The fastest particles a file can ask for still draw where a renderer can draw them.
+    assets.writePng("star.png", 8, 8);
+    assets.writeFile("fast.plist",
+                     "<plist><dict><key>maxParticles</key><integer>600</integer>"
+                     "<key>speed</key><real>3e38</real><key>speedVariance</key><real>3e38</real>"
+                     "<key>gravityx</key><real>3e38</real><key>startParticleSize</key><real>3e38</real>"
+                     "<key>textureFileName</key><string>star.png</string></dict></plist>");
+    runLayer()->addChild(ParticleEmitter::create("fast.plist"));
+    frames(30);
+    DrawList list;
+    game->runner().buildDrawList(list);
+    ASSERT_FALSE(list.vertices().empty());
+    for (const DrawVertex& v : list.vertices()) {
+        ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << v.x << ", " << v.y;
     }
 }
 

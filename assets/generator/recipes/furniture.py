@@ -79,20 +79,28 @@ def k_bathtub(cv, p, ctx, w, h):
 
 @kind("tubwater")
 def k_tubwater(cv, p, ctx, w, h):
-    body(ctx, lambda c: ellipse(c, w / 2, h / 2, w / 2 - 6, h / 2 - 6), "water", outline=False,
+    """Water in a tub seen from above. centre=dx,dy (design offset from the picture centre,
+    y up) and radius=rx,ry place the surface where the tub's inside is, when the game's
+    position of the picture is not the tub's centre; by default it fills the picture."""
+    dx, dy = (float(v) for v in p.str("centre", "0,0").split(","))
+    cx, cy = w / 2 + dx, h / 2 - dy
+    rx, ry = (float(v) for v in p.str("radius", f"{w / 2 - 6},{h / 2 - 6}").split(","))
+    body(ctx, lambda c: ellipse(c, cx, cy, rx, ry), "water", outline=False,
          alpha=p.float("alpha", 0.75), hl_pos=(0.3, 0.3))
     for i in range(p.int("bubbles", 6)):
-        x, y = p.rng.uniform(0.2, 0.8) * w, p.rng.uniform(0.3, 0.7) * h
+        x, y = cx + p.rng.uniform(-0.6, 0.6) * rx, cy + p.rng.uniform(-0.4, 0.4) * ry
         body(ctx, lambda c: circle(c, x, y, p.rng.uniform(6, 12)), "foam", lw=2.5)
-    stroke(ctx, lambda c: ellipse(c, w / 2, h / 2, w * 0.36, h * 0.3), "white", 4, 0.6)
+    stroke(ctx, lambda c: ellipse(c, cx, cy, rx * 0.72, ry * 0.6), "white", 4, 0.6)
 
 
 @kind("tap")
 def k_tap(cv, p, ctx, w, h):
-    """Faucet seen from the front, spout pointing down."""
+    """Faucet seen from the front, spout pointing down; spout=dx moves the spout that far right
+    of the picture centre (design units), over the point where the game lets the water run."""
+    sx = w / 2 + p.float("spout", 0)
     body(ctx, lambda c: rrect(c, w * 0.1, h * 0.1, w * 0.8, h * 0.22, 14), "silver")
-    body(ctx, lambda c: rrect(c, w * 0.4, h * 0.3, w * 0.2, h * 0.5, 10), "silver")
-    body(ctx, lambda c: ellipse(c, w / 2, h * 0.82, w * 0.16, h * 0.08), darker("silver", 0.1))
+    body(ctx, lambda c: rrect(c, sx - w * 0.1, h * 0.3, w * 0.2, h * 0.5, 10), "silver")
+    body(ctx, lambda c: ellipse(c, sx, h * 0.82, w * 0.16, h * 0.08), darker("silver", 0.1))
 
 
 @kind("tap_handle")

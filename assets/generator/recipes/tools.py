@@ -249,7 +249,7 @@ def shower_head(cv, p):
     gx, gy = point(p, "grip", "0,200", cv)
     thick_curve(ctx, [(gx + 20, gy + 60), (gx + 120, gy + 200), (gx + 40, gy + 300), (gx - 60, h * 0.8),
                       (w / 2, h - 10)], 18, "silver")
-    hx, hy = nx + 50, ny + 48
+    hx, hy = nx + 14, ny + 14  # the nozzle face (14 up-left of the head's centre) on the probe
     thick_line(ctx, hx + 20, hy + 22, gx + 18, gy + 60, 30, p.colour("colour", "blue"))
     body(ctx, lambda c: circle(c, hx, hy, 46), p.colour("colour", "blue"), lw=4)
     body(ctx, lambda c: ellipse(c, hx - 14, hy - 14, 30, 26), "silver", lw=4)

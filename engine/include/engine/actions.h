@@ -24,7 +24,7 @@ public:
     void update(double t) override;
 
 private:
-    MoveTo(float seconds, Vec2 position) : ActionInterval(seconds), end_(position) {}
+    MoveTo(float seconds, Vec2 position) : ActionInterval(static_cast<double>(seconds)), end_(position) {}
     Vec2 start_, end_;
 };
 
@@ -36,7 +36,7 @@ public:
     void update(double t) override;
 
 private:
-    MoveBy(float seconds, Vec2 delta) : ActionInterval(seconds), delta_(delta) {}
+    MoveBy(float seconds, Vec2 delta) : ActionInterval(static_cast<double>(seconds)), delta_(delta) {}
     Vec2 delta_, start_, previous_;
 };
 
@@ -50,7 +50,7 @@ public:
 
 protected:
     JumpBy(float seconds, Vec2 delta, float height, int jumps)
-        : ActionInterval(seconds), delta_(delta), height_(height), jumps_(jumps < 1 ? 1 : jumps) {}
+        : ActionInterval(static_cast<double>(seconds)), delta_(delta), height_(height), jumps_(jumps < 1 ? 1 : jumps) {}
     Vec2 delta_, start_, previous_;
     float height_;
     int jumps_;
@@ -77,7 +77,7 @@ public:
     void update(double t) override;
 
 private:
-    ScaleTo(float seconds, float sx, float sy) : ActionInterval(seconds), endX_(sx), endY_(sy) {}
+    ScaleTo(float seconds, float sx, float sy) : ActionInterval(static_cast<double>(seconds)), endX_(sx), endY_(sy) {}
     float startX_ = 1, startY_ = 1, endX_, endY_;
 };
 
@@ -89,7 +89,7 @@ public:
     void update(double t) override;
 
 private:
-    RotateTo(float seconds, float degrees) : ActionInterval(seconds), end_(degrees) {}
+    RotateTo(float seconds, float degrees) : ActionInterval(static_cast<double>(seconds)), end_(degrees) {}
     float start_ = 0, delta_ = 0, end_;
 };
 
@@ -101,7 +101,7 @@ public:
     void update(double t) override;
 
 private:
-    RotateBy(float seconds, float degrees) : ActionInterval(seconds), delta_(degrees) {}
+    RotateBy(float seconds, float degrees) : ActionInterval(static_cast<double>(seconds)), delta_(degrees) {}
     float start_ = 0, delta_;
 };
 
@@ -113,7 +113,7 @@ public:
     void update(double t) override;
 
 protected:
-    FadeTo(float seconds, int opacity) : ActionInterval(seconds), end_(opacity) {}
+    FadeTo(float seconds, int opacity) : ActionInterval(static_cast<double>(seconds)), end_(opacity) {}
     int start_ = 255, end_;
 };
 
@@ -146,7 +146,7 @@ public:
 
 private:
     ProgressTo(float seconds, bool hasFrom, float from, float to)
-        : ActionInterval(seconds), hasFrom_(hasFrom), from_(from), to_(to) {}
+        : ActionInterval(static_cast<double>(seconds)), hasFrom_(hasFrom), from_(from), to_(to) {}
     bool hasFrom_;
     float from_, to_, start_ = 0;
 };
@@ -157,7 +157,7 @@ public:
     static DelayTime* create(float seconds);
 
 private:
-    explicit DelayTime(float seconds) : ActionInterval(seconds) {}
+    explicit DelayTime(float seconds) : ActionInterval(static_cast<double>(seconds)) {}
 };
 
 /// Sets the position at once.

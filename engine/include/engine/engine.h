@@ -13,6 +13,7 @@
 #include "engine/easing.h"
 #include "engine/event_dispatcher.h"
 #include "engine/events.h"
+#include "engine/file_system.h"
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/layer.h"

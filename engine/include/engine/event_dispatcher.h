@@ -62,7 +62,6 @@ private:
 
     std::vector<EventListener*> listeners_;  // in registration order
     std::map<int, ActiveTouch> touches_;
-    std::uint64_t registrationCounter_ = 0;
     bool enabled_ = true;
 };
 

@@ -73,6 +73,10 @@ struct ParticleDefinition {
 
 /// Upper bound on maxParticles, so a broken file cannot ask for gigabytes.
 constexpr int kMaxParticlesLimit = 20000;
+/// Every number of a definition file is clamped to +/- this (seconds, degrees, points, points
+/// per second...): no effect needs more, and a larger one overflows the particle arithmetic to
+/// infinity, which no renderer can draw. A number that is not finite gives the default.
+constexpr float kParticleNumberLimit = 1.0e6f;
 
 /// Parses a particle property list held in `text`. On failure returns false and describes the
 /// fault (with its line) in `error`; `out` then holds the defaults.

@@ -1,11 +1,16 @@
 // Settings: the game's persistent bool and integer values by key, kept in "settings.txt" in the
 // user's configuration folder. Every set rewrites the file atomically (temporary file, fsync,
-// rename). A damaged file is kept aside as settings.txt.bad, its readable values are kept, and
-// one line on stderr says so. An unwritable folder keeps values in memory for the run.
+// rename), so the file on disk is always a whole old or a whole new one. A damaged file is kept
+// aside (settings.txt.bad, or .bad.2, ... when an earlier one is there), its readable values are
+// kept, and one line on stderr says so. A write that fails (full disk, read-only folder) leaves
+// the old file as it was, says so once, and keeps this run's values in memory.
+// Main thread only.
 #pragma once
 
 #include <map>
 #include <string>
+
+#include "engine/file_system.h"
 
 namespace engine {
 
@@ -18,6 +23,9 @@ public:
 
     /// Opens the store in `folder` ("" = defaultFolder()) and reads its file.
     explicit Settings(const std::string& folder = "");
+    /// The same, writing through `fileSystem` (which must outlive the store): for tests that
+    /// make a write step fail.
+    Settings(const std::string& folder, FileSystem& fileSystem);
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
@@ -45,11 +53,19 @@ public:
 
 private:
     void load();
+    // Takes the good lines of `text` into values_; the first bad line's number, 0 if none.
+    int readLines(const std::string& text);
+    // The first of settings.txt.bad, settings.txt.bad.2, ... that does not exist ("" if all do).
+    std::string freeAsideName() const;
     void set(const std::string& key, const std::string& text);
+    // Writes the file atomically: 0, or the errno of the step that failed (nothing logged).
+    int save();
+    // save(), and on failure: memory only from now on, with one line on stderr.
     bool write();
     static bool isValidKey(const std::string& key);
 
     std::string folder_;
+    FileSystem* fileSystem_;
     std::map<std::string, std::string> values_;  // key -> "true" / "false" / decimal
     bool persistent_ = true;
 };

@@ -147,14 +147,17 @@ void FamilyARoom::TouchDelay(float seconds) {
 }
 
 bool FamilyARoom::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (anotherFingerDrags()) return true;
     storeTouch(touch);
     if (isRectAdopen) return true;
     if (setup_.lock.began && isTouchLocked()) return true;  // tools may still be sliding
     touchBeganInStage(stage);
+    noteDragStart(touch);
     return true;
 }
 
 void FamilyARoom::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (isOtherFinger(touch)) return;
     storeTouch(touch);
     if (isRectAdopen || !toolHeld) return;
     if (setup_.lock.moved && isTouchLocked()) return;
@@ -162,6 +165,8 @@ void FamilyARoom::onTouchMoved(engine::Touch* touch, engine::Event*) {
 }
 
 void FamilyARoom::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (isOtherFinger(touch)) return;
+    noteFingerUp(touch);
     storeTouch(touch);
     if (isRectAdopen) return;
     if (setup_.lock.ended && isTouchLocked()) return;

@@ -26,7 +26,10 @@
 //      nextStage(): the stage table's delay then brings PlayFunc, which locks touches and
 //      schedules HintFunc for that stage's lock seconds.
 //   Second done tags (200), the one-per-half-second spray, single-target rubs and throttled or
-//   looping sounds are parameters of these operations, not copies.
+//   looping sounds are parameters of these operations, not copies. Something that must happen
+//   after the set-up steps (the office's pulsing icon-ad frame): override init() and call
+//   FamilyARoom::init() first. Play every effect through playEffect / SoundPlay, so that the
+//   looping ones stop when the child leaves the room.
 #pragma once
 
 #include <functional>
@@ -157,8 +160,6 @@ public:
     // --- Family A fields --------------------------------------------------------------------------
     /// Current stage, 1 = first; 0 before init.
     int stage = 0;
-    /// A tool or item is being dragged.
-    bool toolHeld = false;
     /// Opacity removed (or added) per move by the rub rule.
     float rubStep = 5.0f;
     /// A throttled sound is playing.
@@ -208,8 +209,8 @@ protected:
     /// Picks `tool` when the touch is on it and it runs no action (tap sound, icon ad, menu
     /// button hidden, toolHome, z, toolHeld, progress bar, HintFunc). Returns whether it did.
     bool pickUpTool(engine::Sprite* tool);
-    /// Picks the first item of the group under the touch that runs no action and is not done,
-    /// when nothing is picked yet; sets selectedIndex. Returns its number or 0.
+    /// Picks the first item of the group under the touch that runs no action, when nothing is
+    /// picked yet; sets selectedIndex. Returns its number or 0.
     int pickUpFromGroup(const rooms::SpriteGroup& group);
     /// A tap on `target` (touch on it, no action): hints hidden, icon ad, menu button hidden,
     /// the next stage at once. Returns whether it was tapped.

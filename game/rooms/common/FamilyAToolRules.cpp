@@ -45,8 +45,7 @@ int FamilyARoom::pickUpFromGroup(const rooms::SpriteGroup& group) {
     if (selectedIndex != 0) return 0;  // one at a time: the last one is still on its way
     for (int n = 1; n <= group.count(); ++n) {
         engine::Sprite* item = group[n];
-        // A finished item stays where it went; taking it again would finish its stage twice.
-        if (item->tag() == rooms::kDoneTag || !touchedAndIdle(item)) continue;
+        if (!touchedAndIdle(item)) continue;
         selectedIndex = n;
         takeUp(item);
         return n;

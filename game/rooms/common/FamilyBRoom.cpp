@@ -61,19 +61,24 @@ void FamilyBRoom::nextTool(float delay) {
 // --- Touch gate ----------------------------------------------------------------------------------
 
 bool FamilyBRoom::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (anotherFingerDrags()) return true;
     storeTouch(touch);
     if (isRectAdopen) return true;
     touchBeganForTool(toolNumber);
+    noteDragStart(touch);
     return true;
 }
 
 void FamilyBRoom::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (isOtherFinger(touch)) return;
     storeTouch(touch);
     if (setup_.movesIgnoredWhilePopup && isRectAdopen) return;
     touchMovedForTool(toolNumber);
 }
 
 void FamilyBRoom::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (isOtherFinger(touch)) return;
+    noteFingerUp(touch);
     storeTouch(touch);
     if (setup_.stopsEffectsOnTouchEnd) stopAllEffects();
     if (setup_.touchEndOrder == rooms::TouchEndOrder::ShowButtonsFirst) {

@@ -21,7 +21,8 @@
 //   4. Rub with rubTargets(targets, box, rule, counter) and timedSound(sound); a task's end
 //      calls nextTool(delay).
 //   5. A room that listens for rewarded videos calls listenForRewardedAds(this): the frame
-//      removes it when the room leaves the scene.
+//      removes it when the room leaves the scene. Play every effect through playEffect or
+//      timedSound, so that the looping ones stop when the child leaves the room.
 #pragma once
 
 #include <functional>
@@ -87,8 +88,6 @@ public:
 
     /// Current tool or task, 1 = first.
     int toolNumber = 0;
-    /// Something is being dragged (set and cleared by the room).
-    bool toolHeld = false;
     /// The sprite whose running delay throttles the rub sounds (set by the room).
     engine::Node* soundTimer = nullptr;
 

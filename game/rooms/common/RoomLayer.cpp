@@ -67,11 +67,11 @@ void RoomLayer::addBackground() {
 }
 
 void RoomLayer::addIconAdFrame() {
-    const rooms::IconAdFrameSpec& spec = setup_.iconAdFrame;
-    if (!spec.present) return;
-    iconAdFrame = addSprite("Ad_Icon.png", spec.at, kIconAdFrameZ);
-    iconAdFrame->setScale(uniformScale * spec.scale);
-    iconAdFrame->setOpacity(spec.opacity);
+    const rooms::IconAdFrameSetup& frame = setup_.iconAdFrame;
+    if (!frame.present) return;
+    iconAdFrame = addSprite("Ad_Icon.png", frame.at, kIconAdFrameZ);
+    iconAdFrame->setScale(uniformScale * frame.scale);
+    iconAdFrame->setOpacity(frame.opacity);
     iconAdFrame->setVisible(false);
 }
 
@@ -80,6 +80,9 @@ void RoomLayer::addTouchListener() {
     touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    // A cancelled touch (the system took the finger) ends like a lifted one: a dragged tool goes
+    // home instead of staying in the air with the menu button hidden.
+    touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     engine::EventDispatcher& dispatcher = engine::Runner::instance()->dispatcher();
     dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
     dispatcher.setEnabled(true);
@@ -169,6 +172,16 @@ bool RoomLayer::touchedAndIdle(const engine::Node* node) const {
     const engine::Rect box = boxInRoom(node);
     return box.size.width > 0 && box.size.height > 0 && engine::contains(box, touchPoint) &&
            node->numberOfRunningActions() == 0;
+}
+
+void RoomLayer::noteDragStart(const engine::Touch* touch) {
+    if (!toolHeld || dragFingerDown_) return;
+    dragFingerDown_ = true;
+    dragTouchId_ = touch->id();
+}
+
+void RoomLayer::noteFingerUp(const engine::Touch* touch) {
+    if (dragFingerDown_ && touch->id() == dragTouchId_) dragFingerDown_ = false;
 }
 
 // --- Hints ---------------------------------------------------------------------------------------

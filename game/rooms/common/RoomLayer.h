@@ -46,7 +46,7 @@ struct ToolSprite {
 };
 
 /// How a room's icon-ad frame ("Ad_Icon.png") starts; it is never shown inside a room.
-struct IconAdFrameSpec {
+struct IconAdFrameSetup {
     bool present = true;  ///< false in the swimming pool
     engine::Vec2 at{2000, 480};
     float scale = 0;      ///< times uniformScale
@@ -59,7 +59,7 @@ struct RoomSetup {
     int hintZ = 99;  ///< 90 in the bathroom and the swimming pool
     /// Resource folders appended on every visit (family A; duplicates do no harm).
     std::span<const char* const> searchFolders{};
-    IconAdFrameSpec iconAdFrame{};
+    IconAdFrameSetup iconAdFrame{};
 };
 
 }  // namespace rooms
@@ -104,6 +104,8 @@ public:
     engine::Sprite* toolProbe = nullptr;
     /// Where the last success burst was played.
     engine::Vec2 particlePoint;
+    /// A tool or item is being dragged (the family A frame keeps it; family B rooms set it).
+    bool toolHeld = false;
 
 protected:
     explicit RoomLayer(const rooms::RoomSetup& setup, engine::Vec2 arrowParking);
@@ -153,6 +155,20 @@ protected:
     /// Whether `node` has a size, its box (room space) holds touchPoint, and it runs no action.
     bool touchedAndIdle(const engine::Node* node) const;
 
+    // One finger at a time: small children put a second finger down while they drag. From the
+    // touch that starts a drag until that finger lifts, other fingers are ignored by the room
+    // (their began, moved and ended do nothing), so a drag keeps its tool, home and progress.
+    /// Whether a finger that started a drag is still down (a new touch is then ignored).
+    bool anotherFingerDrags() const { return dragFingerDown_; }
+    /// Whether `touch` is not the finger that started the drag still in progress.
+    bool isOtherFinger(const engine::Touch* touch) const {
+        return dragFingerDown_ && touch->id() != dragTouchId_;
+    }
+    /// After a touch began: when it started a drag (toolHeld now set), it becomes the finger.
+    void noteDragStart(const engine::Touch* touch);
+    /// When a touch ends (whatever the room then does with it): the finger is up.
+    void noteFingerUp(const engine::Touch* touch);
+
     // --- Hints ----------------------------------------------------------------------------------
     /// Stops numbered arrow n and parks it (family A at (10001, 10000), B at (2000, 2000)).
     void parkArrow(int n);
@@ -187,6 +203,8 @@ private:
     rooms::RoomSetup setup_;
     engine::Vec2 arrowParking_;
     std::vector<unsigned> loopingEffects_;  // looping effects started and not stopped
+    int dragTouchId_ = 0;
+    bool dragFingerDown_ = false;
     AdHarborRewardListener* rewardListener_ = nullptr;
 };
 

@@ -2,16 +2,40 @@
 // hints only, as a child would; then what the finished room looks like.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HintPlayer.h"
 #include "RoomRun.h"
+#include "app/AppDelegate.h"
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/common/RoomKit.h"
+#include "screens/LevelScreen.h"
+#include "screens/MainScreen.h"
 
 namespace {
 
-TEST(BathroomPlay, FollowingTheHintsCleansEveryStageAndOpensThePanel) {
-    RoomRun run;
-    run.open(BathRoomCleaning::createScene());
+engine::Vec2 centreIn(const engine::Node* space, const engine::Node* node) {
+    const engine::Rect box = rooms::boxIn(space, node);
+    return {box.midX(), box.midY()};
+}
+
+TEST(BathroomPlay, FromTheLevelSelectionToTheOpenPanelByFollowingTheHints) {
+    RoomRun run(false);  // the app sets its own search folders
+    run.ads().setAnswer("isLoadinterstitialAd", "YES");
+    run.game().start<AppDelegate>();
+    ASSERT_TRUE(run.advanceUntil([&] { return run.layer<MainScreen>() != nullptr; }, 30.0));
+    run.game().advance(3.0);  // the play button has grown in
+    MainScreen* title = run.layer<MainScreen>();
+    run.game().tap(centreIn(title, title->playButton));
+    ASSERT_TRUE(run.advanceUntil([&] { return run.layer<LevelScreen>() != nullptr; }, 3.0));
+    run.game().advance(1.0);
+    LevelScreen* levels = run.layer<LevelScreen>();
+    const std::size_t before = run.ads().calls().size();
+    run.game().tap(centreIn(levels, levels->houses[1]));
+    ASSERT_TRUE(run.advanceUntil([&] { return run.layer<BathRoomCleaning>() != nullptr; }, 3.0));
+    const std::vector<std::string> dispatch = run.adCalls(before);
+    EXPECT_NE(std::find(dispatch.begin(), dispatch.end(), "interstitialAd"), dispatch.end());
     auto* room = run.layer<BathRoomCleaning>();
     ASSERT_NE(room, nullptr);
 
@@ -45,8 +69,9 @@ TEST(BathroomPlay, FollowingTheHintsCleansEveryStageAndOpensThePanel) {
     EXPECT_EQ(room->tubPopup->scale(), 0.0f);
     EXPECT_EQ(room->toiletPopup->scale(), 0.0f);
 
-    // Quiet at the end, and every file the room asked for is in the pack.
+    // Quiet at the end but for the music, and every file the room asked for is in the pack.
     EXPECT_TRUE(run.game().loopingEffectsPlaying().empty());
+    EXPECT_TRUE(run.game().isMusicPlaying());
     for (const engine::MissingFile& missing : run.game().missingFilesExceptFonts()) {
         ADD_FAILURE() << "missing file: " << missing.name;
     }

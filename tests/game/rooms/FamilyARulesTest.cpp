@@ -68,7 +68,7 @@ TEST_P(RubRule, FiftyOneMovesFrom255ToZeroThenDoneOnTheNextMove) {
     BathRoomCleaning* room = openBathroomAt(run, 3);
     ASSERT_NE(room, nullptr);
     engine::Sprite* dirt = room->broomDirts[1];
-    const Vec2 fingerOnDirt = dirt->position() - bathroom::kToolStages[2].probeOffset;  // the broom
+    const Vec2 fingerOnDirt = dirt->position() - room->toolStage().probeOffset;  // the bristles on it
 
     run.game().touchDown(room->broom->position());
     run.game().step();
@@ -106,7 +106,7 @@ TEST(FamilyARules, RubSoundPlaysAtMostOnceASecond) {
     const double start = run.game().now();
     run.game().touchDown(room->mop->position());
     // A move every frame for four seconds; every fifth one rubs a patch (so that it lasts).
-    const Vec2 probe = bathroom::kToolStages[3].probeOffset;
+    const Vec2 probe = room->toolStage().probeOffset;
     const Vec2 bareWall(700, 600);
     for (int frame = 0; frame < 60 * 4; ++frame) {
         run.game().step();
@@ -221,7 +221,7 @@ TEST(FamilyARules, SprayTreatsEachStainOnceAndAtMostOneEveryHalfSecond) {
     ASSERT_NE(room, nullptr);
     // A probe placed where stains 2 and 4 overlap meets both at once.
     const Vec2 probe = (room->wallStains[2]->position() + room->wallStains[4]->position()) * 0.5f;
-    const Vec2 finger = probe - bathroom::kToolStages[5].probeOffset;
+    const Vec2 finger = probe - room->toolStage().probeOffset;
     ASSERT_TRUE(engine::intersects(rooms::boxIn(room, room->wallStains[2]), rooms::boxIn(room, room->wallStains[4])));
 
     const double start = run.game().now();
@@ -277,7 +277,7 @@ TEST(FamilyARules, PanelOpensThreeAndAHalfSecondsAfterTheLastRinseWithoutATouch)
     BathRoomCleaning* room = openBathroomAt(run, 18);
     ASSERT_NE(room, nullptr);
     room->liquidSpread->setOpacity(255);  // as the pour of stage 17 leaves it
-    const Vec2 finger = room->liquidSpread->position() - bathroom::kToolStages[14].probeOffset;
+    const Vec2 finger = room->liquidSpread->position() - room->toolStage().probeOffset;
     run.slideFinger(room->shower->position(), finger, 8);
     ASSERT_TRUE(room->toolHeld);
     for (int i = 0; i < 120 && room->stage == 18; ++i) run.wiggle(finger, 1, 6);
@@ -311,6 +311,58 @@ TEST(FamilyARules, LeavingThroughTheExitPopupStopsTheRunningTap) {
     ASSERT_TRUE(run.advanceUntil([&] { return run.layer<LevelScreen>() != nullptr; }, 2.0));
     EXPECT_TRUE(run.game().loopingEffectsPlaying().empty());
     EXPECT_FALSE(isRectAdopen);
+}
+
+}  // namespace
+
+// --- Strange touch sequences ---------------------------------------------------------------------
+
+namespace {
+
+Vec2 view(Vec2 design) { return Vec2(design.x, 768 - design.y); }
+
+TEST(FamilyARules, ASecondFingerWhileDraggingIsIgnored) {
+    RoomRun run;
+    BathRoomCleaning* room = openBathroomAt(run, 3);
+    ASSERT_NE(room, nullptr);
+    const Vec2 home = room->broom->position();
+    run.slideFinger(home, Vec2(600, 450), 6);
+    ASSERT_TRUE(room->toolHeld);
+    engine::Runner& runner = run.game().runner();
+
+    // A second finger lands on the broom, moves and lifts: the broom stays with the first.
+    runner.touchBegan(1, view(room->broom->position()));
+    run.game().step();
+    runner.touchMoved(1, view(Vec2(200, 200)));
+    run.game().step();
+    EXPECT_EQ(room->broom->position(), Vec2(600, 450));
+    EXPECT_EQ(room->toolHome, home) << "the home is still where the broom was first picked";
+    runner.touchEnded(1, view(Vec2(200, 200)));
+    run.game().step();
+    EXPECT_TRUE(room->toolHeld);
+    EXPECT_FALSE(room->hudLayer->menuButton->isVisible());
+
+    run.game().touchMove(Vec2(610, 450));
+    run.game().step();
+    EXPECT_EQ(room->broom->position(), Vec2(610, 450)) << "the first finger still drags";
+    run.game().touchUp(Vec2(610, 450));
+    run.game().advance(0.6);
+    EXPECT_TRUE(near(room->broom->position(), home));
+}
+
+TEST(FamilyARules, ACancelledTouchSendsTheToolHomeLikeARelease) {
+    RoomRun run;
+    BathRoomCleaning* room = openBathroomAt(run, 3);
+    ASSERT_NE(room, nullptr);
+    const Vec2 home = room->broom->position();
+    run.slideFinger(home, Vec2(600, 450), 6);
+    ASSERT_TRUE(room->toolHeld);
+    run.game().touchCancel(Vec2(600, 450));
+    EXPECT_FALSE(room->toolHeld);
+    EXPECT_TRUE(room->hudLayer->menuButton->isVisible());
+    run.game().advance(0.6);
+    EXPECT_TRUE(near(room->broom->position(), home));
+    EXPECT_TRUE(RoomRun::read(*room->hintLayer).ring);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ const std::vector<std::string> kAppSearchFolders = {"SwimmingPool Use", "Garage 
 
 std::string assetPack() { return NESTSWEEP_ASSET_DIR; }
 
-RoomRun::RoomRun() : game_(packOptions()) {
+RoomRun::RoomRun(bool appSearchFolders) : game_(packOptions()) {
     WhichLevel = 0;
     isRectAdopen = false;
     RateUsManage = false;
     adHarborRewardListener = nullptr;
-    game_.runner().files().setSearchPaths(kAppSearchFolders);
+    if (appSearchFolders) game_.runner().files().setSearchPaths(kAppSearchFolders);
 }
 
 RoomRun::~RoomRun() { isRectAdopen = false; }

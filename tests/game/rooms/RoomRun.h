@@ -35,9 +35,10 @@ struct HintsShown {
 
 class RoomRun {
 public:
-    /// A fixture on the asset pack with the app's search folders, the globals reset and a
-    /// recording ad bridge; no scene yet.
-    RoomRun();
+    /// A fixture on the asset pack, the globals reset and a recording ad bridge; no scene yet.
+    /// With `appSearchFolders` the search folders are set as the app sets them (for tests that
+    /// open a room directly, without the app).
+    explicit RoomRun(bool appSearchFolders = true);
     ~RoomRun();
 
     /// Runs `scene` at once (as the room dispatch would replace the running one).

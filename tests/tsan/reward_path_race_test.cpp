@@ -1,0 +1,211 @@
+// The rewarded-ad path under ThreadSanitizer (the tsan preset). Several foreign threads, as the
+// ad SDK's would, call the three callback functions the exported JNI symbols forward to, as fast
+// as they can, while the main thread steps an engine Runner wired the way the app wires it,
+// replaces scenes (at once and through fades) whose layer is the listener while on screen, stops
+// the frame loop for a while as a backgrounded app does, and finally tears the Runner down and
+// builds a new one while the calls go on. What must hold: no data race (TSan stops the run), the
+// listener called only on the main thread and only while its layer is in the running scene, a
+// destroyed listener never called, and no more tasks waiting than the bridge's cap.
+#include <gtest/gtest.h>
+#include <stdlib.h>  // mkdtemp
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RewardListenerLayer.h"
+#include "app/Globals.h"
+#include "bridge/BridgeLog.h"
+#include "bridge/MainThreadPost.h"
+#include "bridge/RewardCallbacks.h"
+#include "engine/runner.h"
+#include "engine/scene.h"
+
+namespace {
+
+constexpr int kSdkThreads = 4;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// Tasks in the engine's main-thread queue now, and the most there ever were. Counted by the
+// test's poster, exactly: +1 when a task goes in, -1 when it is run or discarded.
+std::atomic<long> tasksQueued{0};
+std::atomic<long> mostTasksQueued{0};
+
+struct QueuedTask {
+    QueuedTask() {
+        const long now = tasksQueued.fetch_add(1) + 1;
+        long most = mostTasksQueued.load();
+        while (now > most && !mostTasksQueued.compare_exchange_weak(most, now)) {
+        }
+    }
+    ~QueuedTask() { tasksQueued.fetch_sub(1); }
+    QueuedTask(const QueuedTask&) = delete;
+    QueuedTask& operator=(const QueuedTask&) = delete;
+};
+
+// What the app does at start: the bridge's main-thread tasks go to the engine's queue. Now and
+// then the SDK thread is held up inside the poster, as a preempted thread would be, so that an
+// engine torn down meanwhile shows.
+void wireBridgeToEngine() {
+    bridge::setMainThreadPoster([](std::function<void()> task) {
+        static std::atomic<unsigned> posts{0};
+        if (posts.fetch_add(1, std::memory_order_relaxed) % 16 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        engine::Runner* runner = engine::Runner::instance();
+        if (runner == nullptr) return;  // no engine: the task is dropped (its place freed)
+        auto counted = std::make_shared<QueuedTask>();
+        runner->scheduler().performInMainThread(
+            [task = std::move(task), counted] { task(); });
+    });
+}
+
+// The ad SDK: threads calling the three callbacks round and round until told to stop.
+class SdkThreads {
+public:
+    SdkThreads() {
+        for (int t = 0; t < kSdkThreads; ++t) {
+            threads_.emplace_back([this, t] {
+                for (long call = t; !stop_.load(std::memory_order_relaxed); ++call) {
+                    switch (call % 3) {
+                        case 0: bridge::AdHarborOnRewardADLoaded(); break;
+                        case 1: bridge::AdHarborOnRewardAdFailedToLoad(); break;
+                        default: bridge::AdHarborOnUserEarnedReward(); break;
+                    }
+                    calls_.fetch_add(1, std::memory_order_relaxed);
+                    if (call % 8 == 0) std::this_thread::yield();
+                }
+            });
+        }
+    }
+    ~SdkThreads() { join(); }
+    void join() {
+        stop_.store(true);
+        for (std::thread& thread : threads_) {
+            if (thread.joinable()) thread.join();
+        }
+    }
+    long calls() const { return calls_.load(); }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<long> calls_{0};
+    std::vector<std::thread> threads_;
+};
+
+class RewardPathRace : public ::testing::Test {
+protected:
+    RewardPathRace() {
+        std::string pattern = std::filesystem::temp_directory_path().string() +
+                              "/nestsweep-tsan-XXXXXX";
+        if (mkdtemp(pattern.data())) settingsFolder_ = pattern;
+        record_.mainThread = std::this_thread::get_id();
+        // A drop is logged once per overflow; under this storm that is once a frame.
+        bridge::setBridgeLogSink([this](const std::string&) { dropsLogged_.fetch_add(1); });
+    }
+    ~RewardPathRace() override {
+        bridge::setBridgeLogSink({});
+        bridge::setMainThreadPoster({});
+        bridge::runPendingMainThreadTasks();
+        std::error_code ignored;
+        std::filesystem::remove_all(settingsFolder_, ignored);
+    }
+
+    std::unique_ptr<engine::Runner> makeRunner() {
+        engine::RunnerConfig config;
+        config.settingsFolder = settingsFolder_;
+        auto runner = std::make_unique<engine::Runner>(config);
+        wireBridgeToEngine();
+        return runner;
+    }
+
+    // What the app does at the end: unhook the bridge from the engine's queue, then destroy the
+    // engine. setMainThreadPoster returns only when no SDK thread is still inside the old poster.
+    static void tearDown(std::unique_ptr<engine::Runner>& runner) {
+        bridge::setMainThreadPoster({});
+        runner.reset();
+    }
+
+    // A scene whose layer listens (or, without one, a screen that does not).
+    engine::Scene* makeScene(bool listening) {
+        engine::Scene* scene = engine::Scene::create();
+        if (listening) {
+            scene->addChild(RewardListenerLayer::create(record_));
+        } else {
+            scene->addChild(engine::Layer::create());
+        }
+        return scene;
+    }
+
+    // Frames with a scene switch every 40: at once, through a fade, to a screen without a
+    // listener; every 500 the loop stops for a moment, as when the app is in the background.
+    void playFrames(engine::Runner& runner, int frames) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            if (frame % 40 == 0) {
+                switch (frame / 40 % 3) {
+                    case 0: runner.replaceScene(makeScene(true)); break;
+                    case 1: runner.replaceSceneWithFade(makeScene(true), 0.25f); break;
+                    default: runner.replaceScene(makeScene(false)); break;
+                }
+            }
+            if (frame % 500 == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the SDK goes on
+            }
+            if (frame % 300 == 150) runner.stopAnimation();  // the queue is still drained
+            if (frame % 300 == 160) runner.startAnimation();
+            runner.step(kFrameSeconds);
+        }
+    }
+
+    std::string settingsFolder_;
+    RewardCallRecord record_;
+    std::atomic<long> dropsLogged_{0};
+};
+
+TEST_F(RewardPathRace, SdkThreadsNeverReachTheGameOffTheMainThreadOrAfterItsListenerLeft) {
+    SdkThreads sdk;
+    std::unique_ptr<engine::Runner> runner = makeRunner();
+    runner->runWithScene(makeScene(true));
+    const long callsBefore = sdk.calls();
+    playFrames(*runner, 4000);
+    const long callsDuringPlay = sdk.calls() - callsBefore;
+    // The app's engine goes and comes back while the SDK keeps calling; between two engines the
+    // tasks wait in the bridge's own queue, and the new engine's first frame runs them.
+    for (int restart = 0; restart < 60; ++restart) {
+        tearDown(runner);
+        runner = makeRunner();
+        runner->runWithScene(makeScene(true));
+        bridge::runPendingMainThreadTasks();
+        playFrames(*runner, 100);
+    }
+    sdk.join();
+    playFrames(*runner, 3);  // what the SDK sent last
+    tearDown(runner);
+
+    std::printf("reward path: %ld SDK calls (%ld while the first engine played 4000 frames), "
+                "%ld reached listeners, %ld listener layers, %ld overflows logged, at most %ld "
+                "tasks queued\n",
+                sdk.calls(), callsDuringPlay, record_.delivered, record_.layersEntered,
+                dropsLogged_.load(), mostTasksQueued.load());
+    EXPECT_GT(callsDuringPlay, 1000) << "the SDK threads must really have run alongside";
+    EXPECT_GT(record_.delivered, 100) << "the calls must really have reached listeners";
+    EXPECT_GT(record_.layersEntered, 100);
+    EXPECT_GT(dropsLogged_.load(), 0) << "the SDK threads must really have filled the queue";
+    EXPECT_EQ(record_.offMainThread, 0);
+    EXPECT_EQ(record_.whileNotInScene, 0);
+    EXPECT_EQ(record_.toDestroyedLayer, 0);
+    EXPECT_EQ(record_.destroyedWhileListening, 0);
+    EXPECT_EQ(adHarborRewardListener, nullptr);
+    EXPECT_GT(mostTasksQueued.load(), 0);
+    EXPECT_LE(mostTasksQueued.load(), static_cast<long>(bridge::kMaxPendingRewardTasks));
+    EXPECT_EQ(tasksQueued.load(), 0);
+    EXPECT_EQ(bridge::pendingRewardTasks(), 0u);
+}
+
+}  // namespace

@@ -79,14 +79,27 @@ const std::vector<Moment>& moments() {
              hold(r, r.room().bottle, r.room().drops[1]->position() - Vec2(-35, 100));
              r.game().advance(0.3);
          }},
+        {"office-07a-screen-wipe.png", 13, [](OfficeRun& r) {
+             hold(r, r.room().towel, Vec2(600, 420));
+             r.wiggle(Vec2(600, 420), 25);
+         }},
         {"office-07b-plug.png", 14, [](OfficeRun& r) { r.game().advance(0.5); }},
+        {"office-07c-mouse-cover.png", 16, [](OfficeRun& r) { hold(r, r.room().towel, Vec2(760, 360)); }},
+        {"office-07d-mouse-inside.png", 19, [](OfficeRun& r) { r.game().advance(0.5); }},
         {"office-08-mouse.png", 20, [](OfficeRun& r) { r.game().advance(1.0); }, false},
+        {"office-08b-keyboard-grime.png", 22, [](OfficeRun& r) { hold(r, r.room().sponge, Vec2(560, 330)); }},
+        {"office-08c-keyboard-dust.png", 23, [](OfficeRun& r) {
+             hold(r, r.room().brush, Vec2(560, 330));
+             r.wiggle(Vec2(560, 330), 25);
+         }},
         {"office-09-keyboard.png", 24, [](OfficeRun& r) { r.game().advance(1.0); }, false},
         {"office-09b-screwdriver.png", 25, [](OfficeRun& r) {
              hold(r, r.room().screwdriver, r.positionOf(r.room().computerCase));
              r.game().advance(0.75);  // turning at the first screw
          }, false},
         {"office-10-case-inside.png", 29, [](OfficeRun& r) { r.game().advance(0.5); }},
+        {"office-10b-case-brush.png", 30, [](OfficeRun& r) { hold(r, r.room().brush, Vec2(850, 380)); }},
+        {"office-10c-new-fan.png", 31, [](OfficeRun& r) { r.game().advance(0.5); }},
         {"office-11-wiring.png", 33, [](OfficeRun& r) {
              r.game().touchDown(Vec2(469, 516));  // wire 1's first end
              r.game().step();
@@ -105,6 +118,7 @@ TEST(OfficeScreenshots, OneMomentOfEachStageGroupIsLegible) {
     ASSERT_TRUE(frame.ok()) << frame.error();
 
     for (const Moment& moment : moments()) {
+        ASSERT_GE(moment.stage, room.stage) << moment.file << ": the moments go in stage order";
         ASSERT_TRUE(child.playUntilStage(moment.stage)) << child.failure();
         ASSERT_TRUE(run.advanceUntil([&] { return room.stageEntered(); }, 4.0));
         run.game().advance(2.1);  // the stage's hints are up (or not, where there are none)

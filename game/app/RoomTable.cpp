@@ -4,6 +4,7 @@
 
 #include "app/RoomStandIn.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/KitchenCleaning.h"
 #include "rooms/OfficeCleaning.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr RoomEntry kRooms[kRoomCount] = {
     {1, "BathRoomCleaning", "BATHROOM", RoomFamily::A, &BathRoomCleaning::createScene},
     {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &standIn<2>},
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &OfficeCleaning::createScene},
-    {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &standIn<4>},
+    {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
     {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},
     {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},

@@ -5,9 +5,7 @@
 #include "engine/sprite.h"
 #include "rooms/OfficeCleaning.h"
 #include "rooms/OfficeTables.h"
-#include "rooms/common/CommonHint.h"
 #include "rooms/common/RoomKit.h"
-#include "rooms/common/Setting.h"
 
 using engine::Vec2;
 using namespace office;
@@ -36,11 +34,8 @@ void OfficeCleaning::buildMouseCloseUp() {
 void OfficeCleaning::tapMouseCover() {
     // Only the box counts (the cover never moves before this tap).
     if (!stageEntered() || !engine::contains(boxInRoom(mouseCover), touchPoint)) return;
-    hintLayer->func_HideAllHints();
-    func_Hide_IconAd_Frame();
-    hudLayer->func_HideBtns();
     mouseCover->runAction(engine::MoveBy::create(kCoverSlideSeconds, kCoverSlide));
-    nextStage();
+    advanceOnTap();
 }
 
 // --- Stage 20: new parts where the broken ones lay -------------------------------------------------

@@ -15,7 +15,9 @@ from palette import rgb
 REGISTRY = {}      # recipe name -> (function, module file)
 
 MODULES = ["backgrounds", "tools", "objects", "furniture", "bins", "dirt", "buttons", "hints",
-           "sparkles", "screens", "office_art"]
+           "sparkles", "screens"]
+MODULES.append("kitchen_art")  # the kitchen's sink cupboard, pipe puzzle and fridge film
+MODULES.append("office_art")  # the office's pictures drawn for its placements
 
 
 def recipe(name):

@@ -82,6 +82,9 @@ public:
     /// The room's key handler: does nothing (the HUD answers the back key).
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
+    /// {"toolNumber", toolNumber}.
+    rooms::RoomProgress progress() const override { return {"toolNumber", toolNumber}; }
+
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) final;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) final;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) final;

@@ -62,6 +62,12 @@ struct RoomSetup {
     IconAdFrameSetup iconAdFrame{};
 };
 
+/// A room's progress as one number, with the name of the field that holds it.
+struct RoomProgress {
+    const char* field = "";  ///< "stage" (family A), "toolNumber" (family B), "" = none
+    int number = 0;
+};
+
 }  // namespace rooms
 
 class RoomLayer : public engine::Layer {
@@ -78,6 +84,9 @@ public:
     void Show_ToolParticle(engine::Vec2 at);
     /// Hides the icon-ad frame and the icon ad; nothing in a room without the frame.
     void func_Hide_IconAd_Frame();
+    /// The room's progress (`stage` or `toolNumber`), for tools that watch a room from outside
+    /// (the scene dump, the player bot's stage lines). Reads only.
+    virtual rooms::RoomProgress progress() const { return {}; }
 
     /// The touch handlers; each family writes them once (gate, then the room's stage switch).
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event) = 0;

@@ -64,8 +64,10 @@ void OfficeCleaning::showSilhouetteOrItems() {
     engine::Sprite* silhouette = itemPlaces[selectedIndex];
     if (!silhouette) return;
     // A HintFunc still pending from the last placement may come while this item is held: one
-    // blink at a time.
+    // blink at a time. The blink starts at its dim end, so the place shows the moment the item
+    // is taken rather than a second later.
     silhouette->stopAllActions();
+    silhouette->setOpacity(kSilhouetteDim);
     silhouette->runAction(engine::RepeatForever::create(engine::Sequence::create({
         engine::FadeTo::create(kBlinkSeconds, kSilhouetteBright),
         engine::FadeTo::create(kBlinkSeconds, kSilhouetteDim),

@@ -155,9 +155,9 @@ private:
     void showBinOrPieces(const engine::Node* bin, const rooms::SpriteGroup& pieces);
     void showArrowOnOrRing(const engine::Node* tool, const engine::Node* target);
     void showHandFrom(const engine::Node* tool, engine::Vec2 to);
-    void showShelfOrBooks();
-    void showSilhouetteOrItems();
-    void showWireHints();
+    void showShelfOrBooks();       // OfficeMainView.cpp
+    void showSilhouetteOrItems();  // OfficeMainView.cpp
+    void showWireHints();          // OfficeCase.cpp
 
     // Shared stage operations (OfficeCleaning.cpp)
     void tapWhenEntered(engine::Node* target);

@@ -143,7 +143,6 @@ private:
     void shrinkAway(engine::Node* node);
     void bringBinIn();
     void takeBinAway();
-    void enterChairRepair();
     void enterScreenSpray();
     void enterMouseRepair();
     void enterKeyboardRepair();

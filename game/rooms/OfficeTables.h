@@ -275,7 +275,6 @@ constexpr rooms::StageRow kStages[] = {
     {35, "screw the case shut", 2, 3.0f},
     {36, "the screwdriver leaves, level complete", 2, 0.0f},
 };
-constexpr int kLastStage = 36;
 
 // --- Tool table ----------------------------------------------------------------------------------
 // stage, z while held, progress bar (raw), tool offset, probe offset (raw), sound

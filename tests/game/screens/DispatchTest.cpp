@@ -12,6 +12,7 @@
 #include "app/RoomTable.h"
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/BedRoomCleaning.h"
 #include "rooms/common/Setting.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
@@ -106,6 +107,12 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
     app.game().step();
     EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
+    WhichLevel = 2;
+    app.game().runner().replaceScene(LevelScreen::createScene());
+    app.game().step();
+    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().step();
+    EXPECT_NE(app.game().runningLayer<BedRoomCleaning>(), nullptr);
 }
 
 #if __has_include("rooms/common/Setting.h") && __has_include("screens/Exitpopup.h")

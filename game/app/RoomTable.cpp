@@ -7,6 +7,7 @@
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/GarageCleaning.h"
 #include "rooms/KitchenCleaning.h"
+#include "rooms/OfficeCleaning.h"
 #include "rooms/PoolCleaning.h"
 
 namespace {
@@ -19,7 +20,7 @@ engine::Scene* standIn() {
 constexpr RoomEntry kRooms[kRoomCount] = {
     {1, "BathRoomCleaning", "BATHROOM", RoomFamily::A, &BathRoomCleaning::createScene},
     {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &BedRoomCleaning::createScene},
-    {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &standIn<3>},
+    {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &OfficeCleaning::createScene},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
     {5, "PoolCleaning", "POOL", RoomFamily::A, &PoolCleaning::createScene},
     {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},

@@ -256,6 +256,10 @@ protected:
     /// A tap task is done (the room has tested where the touch was): hints hidden, icon ad,
     /// menu button hidden, the next stage after the table's delay.
     void advanceOnTap();
+    /// From now on the finger holds `node` instead of what was picked (a part the tool lets go
+    /// of, such as a needle off its reel); null: nothing follows the finger but toolProbe. Sets
+    /// toolHeld; toolHome stays where it was.
+    void holdInstead(engine::Node* node);
 
     // --- Drag and rub ---------------------------------------------------------------------------
     /// The held sprite and toolProbe follow the finger with the stage's offsets.
@@ -279,7 +283,7 @@ protected:
     /// position is on it (on `area`'s box when given: the car a film covers); `rubbed()`
     /// follows each step. Once it is at `goal` (on a move that does not rub) it bursts
     /// sparkles, arrow 1 is parked and this returns true.
-    bool rubOneTarget(engine::Sprite* target, int goal, const std::function<void()>& rubbed = {},
+    bool rubOneTarget(engine::Node* target, int goal, const std::function<void()>& rubbed = {},
                       const engine::Node* area = nullptr);
     /// The spray pattern: a target hit by the probe that is not done is treated once (the
     /// stage's sound, a 0.5 s delay on `tool` so at most one target per 0.5 s, the done tag,

@@ -67,6 +67,11 @@ void FamilyARoom::advanceOnTap() {
     nextStage();
 }
 
+void FamilyARoom::holdInstead(engine::Node* node) {
+    held_ = node;
+    toolHeld = true;
+}
+
 // --- Drag and rub ----------------------------------------------------------------------------------
 
 void FamilyARoom::placeAtRoomPoint(engine::Node* node, Vec2 roomPoint) {
@@ -122,7 +127,7 @@ bool FamilyARoom::rubTargets(const rooms::SpriteGroup& targets, const rooms::Rub
     return marks.allTagged(rule.doneTag);
 }
 
-bool FamilyARoom::rubOneTarget(engine::Sprite* target, int goal, const std::function<void()>& rubbed,
+bool FamilyARoom::rubOneTarget(engine::Node* target, int goal, const std::function<void()>& rubbed,
                                const engine::Node* area) {
     const bool onTarget = engine::contains(boxInRoom(area ? area : target), positionInRoom(toolProbe));
     const int opacity = target->opacity();

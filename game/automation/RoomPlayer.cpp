@@ -2,6 +2,7 @@
 // moves and the tasks done while holding something are in RoomPlayerMoves.cpp.
 #include "automation/RoomPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@ namespace automation {
 namespace {
 constexpr double kSettleSeconds = 0.25;     // a child looks before it reaches out
 constexpr double kCuriousWatchSeconds = 1.0;
+constexpr double kOnARollWaitSeconds = 2.0;
 constexpr int kPressFrames = 2;
 constexpr int kHintReactionFrames = 12;     // how long a press waits for the hints to answer
 constexpr std::size_t kRememberedTries = 6;
@@ -74,7 +76,9 @@ void RoomPlayer::beginStage(int stage) {
     fruitlessPresses_ = 0;
     curiousTried_.clear();
     curiousSeen_.clear();
+    curiousRoundTries_ = 0;
     curiousRounds_ = 0;
+    onARoll_ = false;
     lastTries_.clear();
 }
 
@@ -154,9 +158,11 @@ RoomPlay RoomPlayer::play() {
             break;
         }
         const int stage = stage_;
+        // A child whose last try of its own in this stage put something in place goes on
+        // sooner than one still waiting to be shown what to do.
         const bool hinted = waitFor(
             [&] { return look_.hints.any() || look_.panelOpen || interrupted() || stage_ != stage; },
-            limits_.hintWaitSeconds);
+            onARoll_ ? std::min(limits_.hintWaitSeconds, kOnARollWaitSeconds) : limits_.hintWaitSeconds);
         if (look_.panelOpen || interrupted() || stage_ != stage) continue;
         if (hinted) {
             hintTurn();
@@ -232,6 +238,7 @@ void RoomPlayer::hintTurn() {
         if (!hints.ring && !hints.hand) pressShift_ = lastShift_;
         fruitlessPresses_ = 0;
         curiousTried_.clear();
+        curiousRoundTries_ = 0;
         curiousRounds_ = 0;
     } else {
         ++fruitlessPresses_;
@@ -245,19 +252,29 @@ void RoomPlayer::curiousTurn() {
     }
     std::vector<const SeenSprite*> order =
         history_.curiousOrder(look_, session_.now(), curiousTried_, look_.menuButton);
-    if (order.empty() || static_cast<int>(curiousTried_.size()) >= limits_.curiousCandidates) {
+    if (order.empty() || curiousRoundTries_ >= limits_.curiousCandidates) {
         ++curiousRounds_;
         curiousTried_.clear();
+        curiousRoundTries_ = 0;
         return;
     }
     const SeenSprite& pick = *order.front();
     curiousTried_.push_back(pick.sprite);
+    ++curiousRoundTries_;
     const std::string notice = history_.noticeOf(pick.sprite, session_.now());
     const std::string seen = pick.picture + "@" + describePoint(pick.centre()) + (notice.empty() ? "" : " (" + notice + ")");
     if (curiousSeen_.size() < 40) curiousSeen_.push_back(seen);
     ++stageTries_;
     const int stage = stage_;
+    putInPlace_ = false;
     pressAndPlay(pick.centre(), Aim::Curious);
+    if (putInPlace_ && stage_ == stage) {
+        // It did something: the patience of a fresh start, but what did nothing so far (a part
+        // already fitted among them) waits until everything else was tried.
+        curiousRoundTries_ = 0;
+        curiousRounds_ = 0;
+        onARoll_ = true;
+    }
     waitFor([&] { return look_.hints.any() || interrupted() || stage_ != stage; }, kCuriousWatchSeconds);
 }
 
@@ -311,7 +328,7 @@ void RoomPlayer::playHeld(Grip& grip, bool hintsChanged) {
             workOn(grip, hints.handTo, [&] { return stageMoved(grip.stage) || !look_.hints.sameAs(hints); });
             return;
         } else if (grip.held && !hints.any()) {
-            carryOverShapes(grip);
+            putInPlace_ = carryOverShapes(grip);
             return;
         } else {
             return;  // a tap: it did what it does

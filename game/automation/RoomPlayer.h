@@ -4,7 +4,8 @@
 // each tool works, automation/ToolOffsets.h), drags along the hand, carries a held item to the
 // point the single arrow marks, and where no hint shows it does what a curious child does: taps
 // what just appeared, pulses, blinks or stands above the room, and carries what it holds over
-// the shapes on screen (automation/SceneHistory.h). It never reads a room's fields or tables;
+// the shapes on screen, then sweeps it across the pictures (automation/SceneHistory.h). What an
+// open close-up's backdrop covers it does not see. It never reads a room's fields or tables;
 // the room's progress number is read only to print one line per stage.
 // Gives up on a stage after a bounded number of tries and says what it saw. Steps the session
 // itself, one 1/60 s frame at a time, at full speed.
@@ -134,7 +135,21 @@ private:
     void rubArrows(Grip& grip);
     bool workOn(Grip& grip, engine::Vec2 marked, const std::function<bool()>& done);
     bool carryTo(Grip& grip, engine::Vec2 marked);
-    void carryOverShapes(Grip& grip);
+
+    // --- With something in hand and no hint (RoomPlayerCarry.cpp) -------------------------------
+    /// Carries what is held over the shapes on screen, most striking first, rubbing where one
+    /// reacts; when none does, sweeps it across the pictures. Returns whether it was put in place.
+    bool carryOverShapes(Grip& grip);
+    /// Sweeps the held thing's box across `area` in rows closer than its half size; returns
+    /// whether it was put in place (it stopped following the finger) on the way.
+    bool sweepHeld(Grip& grip, engine::Rect area, const std::string& name);
+    /// Whether the held thing still sits where it sat against the finger (`grab`), checked by
+    /// a nudge of the finger when it seems to have stayed behind.
+    bool heldStaysWith(Grip& grip, engine::Vec2 grab);
+    bool heldStop(const Grip& grip) const;
+
+    static constexpr int kRubChunk = 20;
+    static constexpr int kMostChunks = 30;  // 600 moves: far more than a 255-opacity target needs
 
     HeadlessSession& session_;
     ToolOffsets& offsets_;
@@ -158,7 +173,10 @@ private:
     std::map<long, int> pressAttempts_;               // by rounded marked point
     std::vector<const engine::Sprite*> curiousTried_; // this round, pointers only compared
     std::vector<std::string> curiousSeen_;            // what the curious rule tried, for reports
+    int curiousRoundTries_ = 0;                       // curious tries this round
     int curiousRounds_ = 0;
+    bool putInPlace_ = false;                         // the last carry put what was held in place
+    bool onARoll_ = false;                            // a curious try put something in place this stage
     int pressShift_ = 0;                              // the shift that last made a press answer
     int lastShift_ = 0;                               // the shift of the last press
     int fruitlessPresses_ = 0;                        // hint presses in a row nothing answered

@@ -1,6 +1,6 @@
 // RoomPlayer: the finger's moves and the tasks done while holding something (see RoomPlayer.h):
-// rubbing the numbered arrows away while learning where the tool works, carrying an item to
-// the single arrow, and carrying something over the shapes on screen when no hint shows.
+// rubbing the numbered arrows away while learning where the tool works and carrying an item to
+// the single arrow. With no hint to go by, RoomPlayerCarry.cpp.
 #include "automation/RoomPlayer.h"
 
 #include <algorithm>
@@ -20,10 +20,7 @@ constexpr float kAroundReach = 45.0f;      // sprites this near a marked point a
 constexpr engine::Vec2 kBelowMark{0, 45};  // marks may stand above what they mark
 constexpr int kTrialMoves = 8;
 constexpr int kKnownTrialMoves = 40;       // a learnt offset waits out a tool's 0.5 s pause
-constexpr int kRubChunk = 20;
-constexpr int kMostChunks = 30;            // 600 moves: far more than a 255-opacity target needs
 constexpr std::size_t kMostOffsetsTried = 90;
-constexpr std::size_t kMostShapes = 12;
 constexpr int kMostArrowTurns = 60;         // more than the 50 numbered arrows there are
 // Where a carried item may have to go, from the arrow's tip: on it, then below (the arrow may
 // stand above the place), then around.
@@ -186,37 +183,6 @@ bool RoomPlayer::carryTo(Grip& grip, engine::Vec2 marked) {
         if (grip.held && !stillFollows(grip)) return true;
     }
     return false;
-}
-
-void RoomPlayer::carryOverShapes(Grip& grip) {
-    std::vector<const engine::Sprite*> skip{grip.held};
-    engine::Vec2 offset;
-    offsets_.knows(grip.tool, offset);
-    std::vector<engine::Vec2> shapes;
-    std::vector<std::string> names;
-    for (const SeenSprite* s : history_.curiousOrder(look_, session_.now(), skip, look_.menuButton)) {
-        if (shapes.size() >= kMostShapes) break;
-        shapes.push_back(s->centre());
-        names.push_back(s->picture);
-    }
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (interrupted() || stageMoved(grip.stage) || look_.hints.any()) return;
-        noteTry("carry " + grip.tool + " over " + names[i] + " at " + describePoint(shapes[i]));
-        const engine::Vec2 finger = shapes[i] + offset;
-        slideTo(finger);
-        const Snapshot before = snapshot(shapes[i]);
-        rubAround(finger, kRubChunk);
-        if (interrupted() || stageMoved(grip.stage) || look_.hints.any()) return;
-        if (!stillFollows(grip)) return;  // it was taken from the finger: put in place
-        if (!changedSince(before)) continue;
-        announceMidTask(grip.stage);
-        for (int chunk = 0; chunk < kMostChunks; ++chunk) {
-            const Snapshot step = snapshot(shapes[i]);
-            rubAround(finger, kRubChunk);
-            if (interrupted() || stageMoved(grip.stage) || look_.hints.any()) return;
-            if (!changedSince(step)) break;
-        }
-    }
 }
 
 }  // namespace automation

@@ -33,6 +33,8 @@ void SceneHistory::observe(const ScreenLook& look, double now) {
             // What is there when watching starts has not "just appeared".
             entry.firstSeen = started_ ? now : -1e9;
             entry.lastChange = entry.firstSeen;
+            entry.peakOpacity = seen.opacity;
+            entry.peakTime = now;
             entries_.emplace(seen.sprite, entry);
             continue;
         }
@@ -48,6 +50,10 @@ void SceneHistory::observe(const ScreenLook& look, double now) {
             while (!entry.inPlaceChanges.empty() && entry.inPlaceChanges.front() < now - kPulseWindow) {
                 entry.inPlaceChanges.pop_front();
             }
+        }
+        if (state.opacity >= entry.peakOpacity || now - entry.peakTime > kPulseWindow) {
+            entry.peakOpacity = state.opacity;
+            entry.peakTime = now;
         }
         entry.last = state;
     }
@@ -85,14 +91,17 @@ std::vector<const SeenSprite*> SceneHistory::curiousOrder(const ScreenLook& look
     std::vector<Ranked> ranked;
     const bool avoiding = avoid.size.width > 0 && avoid.size.height > 0;
     for (const SeenSprite& seen : look.sprites) {
-        if (!seen.shown || seen.opacity < kFaintest) continue;
+        if (!seen.shown || look.covered(seen)) continue;
         if (seen.area() < kSmallestArea || seen.area() > kScreenArea * kBackdropShare) continue;
         const engine::Vec2 centre = seen.centre();
         if (centre.x < 0 || centre.x > 1366 || centre.y < 0 || centre.y > 768) continue;
         if (avoiding && engine::contains(avoid, centre)) continue;
         if (std::find(skip.begin(), skip.end(), seen.sprite) != skip.end()) continue;
         auto found = entries_.find(seen.sprite);
-        ranked.push_back({&seen, found == entries_.end() ? kFresh : tierOf(found->second, now)});
+        const int tier = found == entries_.end() ? kFresh : tierOf(found->second, now);
+        const int brightest = tier == kLively ? std::max(seen.opacity, found->second.peakOpacity) : seen.opacity;
+        if (brightest < kFaintest) continue;
+        ranked.push_back({&seen, tier});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.tier != b.tier) return a.tier < b.tier;

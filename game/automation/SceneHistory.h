@@ -27,7 +27,9 @@ public:
     /// The sprites of `look` a curious child would tap or carry something over, most striking
     /// first: pulsing or blinking ones, then those that just appeared or changed, then the rest;
     /// within each group the one drawn highest first. Leaves out what is hidden, faint, tiny or
-    /// as big as a backdrop, off screen, in `skip`, or with its centre inside `avoid`.
+    /// as big as a backdrop, off screen, under an opaque picture filling the screen, in `skip`,
+    /// or with its centre inside `avoid`. What blinks counts by its brightest of late: a child
+    /// sees a place that blinks down to nothing as well as one that blinks half way.
     std::vector<const SeenSprite*> curiousOrder(const ScreenLook& look, double now,
                                                 const std::vector<const engine::Sprite*>& skip,
                                                 engine::Rect avoid) const;
@@ -46,6 +48,8 @@ private:
         State last;
         double firstSeen = 0;
         double lastChange = -1e9;
+        int peakOpacity = 0;     // the highest opacity of late (within the pulse window)
+        double peakTime = -1e9;
         std::deque<double> inPlaceChanges;  // times of recent scale / opacity / picture changes
     };
     int tierOf(const Entry& entry, double now) const;

@@ -22,6 +22,16 @@ namespace {
 // Arrows bob from their point up by 20 and back: the middle of the bob is the best guess.
 constexpr engine::Vec2 kHalfBob{0, 10};
 constexpr float kSameHintReach = 30.0f;
+constexpr float kEdgeSlack = 2.0f;  // a backdrop of the screen's size may round a point short
+
+// Whether a sprite as drawn hides everything drawn before it: fully opaque and filling the
+// screen. Only the node's opacity is known, not its pixels' (the engine holds none): a
+// see-through picture filling the screen would count too, and no room draws one above its
+// things.
+bool hidesTheScreen(const SeenSprite& seen) {
+    return seen.shown && seen.opacity >= 255 && seen.box.minX() <= kEdgeSlack && seen.box.minY() <= kEdgeSlack &&
+           seen.box.maxX() >= 1366 - kEdgeSlack && seen.box.maxY() >= 768 - kEdgeSlack;
+}
 
 engine::Rect worldBox(const engine::Node& node) {
     const engine::Size size = node.contentSize();
@@ -171,6 +181,12 @@ ScreenLook ScreenLook::of(engine::Runner& runner) {
     Reader reader{look};
     reader.walk(scene, false);
     if (reader.hints) look.hints = readHints(*reader.hints);
+    for (auto seen = look.sprites.rbegin(); seen != look.sprites.rend(); ++seen) {
+        if (hidesTheScreen(*seen)) {
+            look.coveredBelow = seen->order;
+            break;
+        }
+    }
     if (reader.hud) {
         if (reader.hud->menuButton) look.menuButton = worldBox(*reader.hud->menuButton);
         look.panelOpen = reader.hud->levelCompleteLayer && reader.hud->levelCompleteLayer->scale() == 1.0f;

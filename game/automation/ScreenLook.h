@@ -1,7 +1,8 @@
 // ScreenLook: what a player sees on the screen right now, read from the running scene: the
 // hint overlay (ring, single arrow, numbered arrows, hand), the sprites of the scene with their
 // boxes in design space and their draw order, the progress bars, whether the level-complete
-// panel or the exit popup is open, and the room's progress number (for reports only).
+// panel or the exit popup is open, what an opaque picture filling the screen (an open close-up's
+// backdrop) covers, and the room's progress number (for reports only).
 // A look is a snapshot: it holds node pointers that are valid only until the next frame, and
 // is read again every time. Knows the shared overlays (CommonHint, Setting), no room.
 #pragma once
@@ -78,11 +79,16 @@ struct ScreenLook {
     std::string roomClass;
     const char* progressField = "";       ///< "stage", "toolNumber" or ""
     int progress = 0;                     ///< the room's progress number (reports only)
+    /// Sprites drawn before this one (by `order`) lie under an opaque picture that fills the
+    /// screen, such as an open close-up's backdrop: a child does not see them.
+    int coveredBelow = 0;
 
     /// The sprite of the look with this pointer, or null (it left the scene).
     const SeenSprite* find(const engine::Sprite* sprite) const;
     /// Sprites (shown or not) whose box holds `point` or whose position lies within `reach` of it.
     std::vector<const SeenSprite*> near(engine::Vec2 point, float reach) const;
+    /// Whether `seen` lies under an opaque picture that fills the screen.
+    bool covered(const SeenSprite& seen) const { return seen.order < coveredBelow; }
     /// The topmost shown sprite whose box holds `point` (null when none).
     const SeenSprite* topmostAt(engine::Vec2 point) const;
 };

@@ -4,6 +4,7 @@
 
 #include "app/RoomStandIn.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/KidsRoomCleaning.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr RoomEntry kRooms[kRoomCount] = {
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &standIn<3>},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &standIn<4>},
     {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},
-    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},
+    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &KidsRoomCleaning::createScene},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},
     {8, "GarageCleaning", "GARAGE", RoomFamily::A, &standIn<8>},
 };

@@ -12,6 +12,7 @@
 #include "app/RoomTable.h"
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/KidsRoomCleaning.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
 
@@ -101,6 +102,12 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
     app.game().step();
     EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
+    WhichLevel = 6;
+    app.game().runner().replaceScene(LevelScreen::createScene());
+    app.game().step();
+    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().step();
+    EXPECT_NE(app.game().runningLayer<KidsRoomCleaning>(), nullptr);
 }
 
 #if __has_include("rooms/common/Setting.h") && __has_include("screens/Exitpopup.h")
@@ -110,10 +117,10 @@ TEST(RoomStandIn, CarriesTheHudSoTheExitPopupLeadsBackToTheLevelSelection) {
     AppRunOptions options;
     options.startApp = false;
     AppRun app(options);
+    // Opened directly: the stand-in no longer depends on which rooms have landed.
     app.game().runner().runWithScene(LevelScreen::createScene());
     app.game().step();
-    WhichLevel = 6;
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().runner().replaceScene(RoomStandIn::createScene(6));
     app.game().step();
     auto* room = app.game().runningLayer<RoomStandIn>();
     ASSERT_NE(room, nullptr);

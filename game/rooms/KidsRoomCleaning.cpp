@@ -272,10 +272,10 @@ void KidsRoomCleaning::touchEndedForTool(int n) {
     case 1: releaseLitter(); break;
     case 2: releaseToy(); break;
     case 4:
-    case 5: releaseBroomOrMop(n); break;
+    case 5:
+    case 7:
+    case 8: releaseRubTool(n); break;
     case 6: releaseSprayBottle(); break;
-    case 7: releaseToolHome(wallTowel, kWallTowel); break;
-    case 8: releaseToolHome(bedTowel, kBedTowel); break;
     default: break;
     }
 }

@@ -18,6 +18,9 @@
 //     so a tap while it opens or shrinks away cannot open it again over task 4.
 //   - The bag's closing tap sets bagStep to 0 at once, so a second tap during the close
 //     cannot start a second close.
+//   - Every released tool (spray bottle and towels too, not only broom and mop) takes its
+//     targets' arrows with it and has its own arrow back 0.2 s later, so that no arrow keeps
+//     pointing at the wall or the bed while nothing is held and none points at the tool.
 //   - While the spray bottle is held, numbered arrows 3 to 15 also mark the drops not yet
 //     sprayed full (drop n: arrow n + 2): the drops are invisible until sprayed, and the two
 //     wall-stain arrows alone do not say that the whole wall is to be sprayed.
@@ -114,7 +117,7 @@ public:
     static const char* taskName(int toolNumber);
     /// Whether a close-up is open (its scale is exactly 1).
     static bool isOpen(const engine::Node* closeUp);
-    /// The probe offset of the tool of task `toolNumber` (4..8), or (0, 0).
+    /// The probe offset of the tool of task `toolNumber` (4..8).
     static engine::Vec2 probeOffset(int toolNumber);
 
 protected:
@@ -160,8 +163,7 @@ private:
     void pickRubTool(int toolNumber);
     void rubWithTool(int toolNumber, int& counter);
     void finishRubTask(int toolNumber, engine::Sprite* tool);
-    void releaseBroomOrMop(int toolNumber);
-    void releaseToolHome(engine::Sprite* tool, const rooms::ToolSprite& row);
+    void releaseRubTool(int toolNumber);
     void pickSprayBottle();
     void sprayWall();
     void finishSpraying();

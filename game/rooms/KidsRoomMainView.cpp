@@ -207,15 +207,12 @@ void KidsRoomCleaning::finishRubTask(int n, engine::Sprite* tool) {
     }));
 }
 
-void KidsRoomCleaning::releaseBroomOrMop(int n) {
-    releaseToolHome(toolOf(n), toolRow(n));
-    const rooms::SpriteGroup& targets = *targetsOf(n);
-    for (int k = 1; k <= targets.count(); ++k) parkArrow(k);
+void KidsRoomCleaning::releaseRubTool(int n) {
+    // Every rubbing tool goes home the same way: its targets' arrows go and the arrow is back on
+    // the tool 0.2 s later, so nothing keeps pointing at the stains while nothing is held.
+    toolOf(n)->runAction(engine::MoveTo::create(kSlideSeconds, workPoint(toolRow(n))));
+    hintLayer->func_HideAllHints();
     scheduleShowHint(kHintAfterToolRelease);
-}
-
-void KidsRoomCleaning::releaseToolHome(engine::Sprite* tool, const rooms::ToolSprite& row) {
-    tool->runAction(engine::MoveTo::create(kSlideSeconds, workPoint(row)));
 }
 
 // --- Task 6: the spray brings thirteen drops up on the wall -------------------------------------
@@ -270,7 +267,7 @@ void KidsRoomCleaning::finishSpraying() {
 
 void KidsRoomCleaning::releaseSprayBottle() {
     sprayMist->stop();
-    releaseToolHome(sprayBottle, kSprayBottle);
+    releaseRubTool(6);
 }
 
 // --- Task 7: the towel on the wall: two stains, then the thirteen drops -------------------------

@@ -15,7 +15,7 @@ from palette import rgb
 REGISTRY = {}      # recipe name -> (function, module file)
 
 MODULES = ["backgrounds", "tools", "objects", "furniture", "bins", "dirt", "buttons", "hints",
-           "sparkles", "screens"]
+           "sparkles", "screens", "playroom_art"]
 
 
 def recipe(name):

@@ -87,8 +87,9 @@ def school_bag_closeup(cv, p):
                  highlight=False, shade=False)
     elif state == "open":
         # the flap thrown back behind the bag, the handle, the far rim and the dark inside
-        body(ctx, lambda c: rrect(c, left + 10, my - 120, right - left - 20, 130, 30), darker(col, 0.18),
-             highlight=False)
+        flap_top = max(6.0, my - 84)
+        body(ctx, lambda c: rrect(c, left + 22, flap_top, right - left - 44, my - flap_top + 6, 26),
+             darker(col, 0.18), highlight=False)
         _handle(ctx, mx, my - 40, rx)
         body(ctx, lambda c: ellipse(c, mx, my, rx + 10, ry + 10), darker(col, 0.05), lw=4, highlight=False)
         body(ctx, lambda c: ellipse(c, mx, my + 3, rx - 4, ry - 3), "5E3A1E", lw=3, highlight=False)
@@ -203,7 +204,7 @@ def towel_pad(cv, p):
     # the tail the hand holds, from the pad down past the grip
     tail = [(gx - 26, py + 40), (gx + 26, py + 40), (gx + 20, gy + 30), (gx + 30, h - 10), (gx - 30, h - 10),
             (gx - 20, gy + 30)]
-    body(ctx, lambda c: smooth_poly(c, tail, 0.35), darker(col, 0.12), lw=4, highlight=False)
+    body(ctx, lambda c: smooth_poly(c, tail, 0.35), lighter(col, 0.1), lw=4, highlight=False)
     for f in (0.35, 0.65):
         y = gy + 30 + (h - 10 - gy - 30) * f
         line(ctx, gx - 22, y - 6, gx + 22, y + 6, darker(col, 0.35), 3)

@@ -18,6 +18,8 @@ packages=(
   openjdk-17-jdk-headless
   # screenshots and the game window on a machine without a display
   xvfb xauth
+  # synthetic mouse input for playing the window by hand under the virtual X server
+  xdotool
   # fuzzers and the thread sanitizer build
   clang-14 libclang-rt-14-dev
 )

@@ -4,7 +4,9 @@
 
 #include "app/RoomStandIn.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/BedRoomCleaning.h"
 #include "rooms/KidsRoomCleaning.h"
+#include "rooms/KitchenCleaning.h"
 
 namespace {
 
@@ -15,9 +17,9 @@ engine::Scene* standIn() {
 
 constexpr RoomEntry kRooms[kRoomCount] = {
     {1, "BathRoomCleaning", "BATHROOM", RoomFamily::A, &BathRoomCleaning::createScene},
-    {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &standIn<2>},
+    {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &BedRoomCleaning::createScene},
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &standIn<3>},
-    {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &standIn<4>},
+    {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
     {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},
     {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &KidsRoomCleaning::createScene},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},

@@ -121,6 +121,8 @@ public:
     static engine::Vec2 probeOffset(int toolNumber);
 
 protected:
+    /// A main-view drag, a bag thing or a mirror piece: one finger at a time for all.
+    bool isDragging() const override { return toolHeld || bagThingHeld || mirrorPieceHeld; }
     void buildScene() override;
     void enterTool(int toolNumber) override;
     void showToolHints(int toolNumber) override;

@@ -15,7 +15,10 @@ from palette import rgb
 REGISTRY = {}      # recipe name -> (function, module file)
 
 MODULES = ["backgrounds", "tools", "objects", "furniture", "bins", "dirt", "buttons", "hints",
-           "sparkles", "screens", "playroom_art"]
+           "sparkles", "screens"]
+MODULES.append("kitchen_art")  # the kitchen's sink cupboard, pipe puzzle and fridge film
+MODULES.append("bedroom_art")  # the bedroom's padded icons, photo pieces and frame, tray, video offer card
+MODULES.append("playroom_art")  # the playroom's close-up bag, mirror shards and gaps, wiping towel
 
 
 def recipe(name):

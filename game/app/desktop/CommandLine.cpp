@@ -34,6 +34,32 @@ bool parseSeconds(const std::string& text, double& out) {
     return true;
 }
 
+constexpr int kRoomCount = 8;
+
+bool parseAutoplay(const std::string& text, CommandLine& out) {
+    if (text == "all") {
+        out.autoplayAll = true;
+        for (int room = 1; room <= kRoomCount; ++room) out.autoplayRooms.push_back(room);
+        return true;
+    }
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kRoomCount) return false;
+    out.autoplayRooms = {text[0] - '0'};
+    return true;
+}
+
+// The faults of option combinations, once every option is read.
+void checkCombinations(const CommandLine& out, std::vector<std::string>& errors) {
+    const int modes = (out.scriptPath.empty() ? 0 : 1) + (out.autoplayRooms.empty() ? 0 : 1) +
+                      (out.demoFolder.empty() ? 0 : 1);
+    if (modes > 1) errors.push_back("--script, --autoplay and --demo go one at a time");
+    if (modes > 0 && out.seconds > 0) {
+        errors.push_back("--seconds does not go with --script, --autoplay or --demo (they end by themselves)");
+    }
+    if (!out.scriptPath.empty() && !out.screenshotPath.empty()) {
+        errors.push_back("--screenshot does not go with --script (use the script's shot FILE.png)");
+    }
+}
+
 }  // namespace
 
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
@@ -74,10 +100,25 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
             if (value(text)) out.assetFolder = text;
         } else if (arg == "--screenshot") {
             if (value(text)) out.screenshotPath = text;
+        } else if (arg == "--script") {
+            if (value(text)) {
+                if (text.empty()) errors.push_back("--script: needs a FILE (or - for standard input)");
+                out.scriptPath = text;
+            }
+        } else if (arg == "--autoplay") {
+            if (value(text) && !parseAutoplay(text, out)) {
+                errors.push_back("--autoplay: '" + text + "' is not a room number 1 to 8 or all");
+            }
+        } else if (arg == "--demo") {
+            if (value(text)) {
+                if (text.empty()) errors.push_back("--demo: needs a folder DIR");
+                out.demoFolder = text;
+            }
         } else {
             errors.push_back("unknown option '" + arg + "'");
         }
     }
+    checkCombinations(out, errors);
     return errors.empty();
 }
 
@@ -99,6 +140,15 @@ std::string helpText(bool screenshotsAvailable) {
         text += "  --screenshot FILE      write the last frame as a PNG (with --headless: drawn off-screen\n"
                 "                         by the SDL renderer on the virtual clock, no display needed)\n";
     }
+    text +=
+        "\nDriving the game from outside (headless, at full speed, fixed 1/60 s frames):\n"
+        "  --script FILE          run the script FILE (- = standard input): one command a line,\n"
+        "                         wait S, down X Y, move X Y, up X Y, drag X1 Y1 X2 Y2 S, back,\n"
+        "                         dump, shot FILE.png, seed N, settings DIR; # comments\n"
+        "  --autoplay ROOM|all    the player bot plays room 1..8 (or every room) from the level\n"
+        "                         selection, following the hints; exit 0 when the panel opened\n"
+        "  --demo DIR             the bot plays every room and writes a screenshot of every stage\n"
+        "                         and a contact sheet per room into DIR\n";
     text += "\nThe simulated ad network (the phone's ads stand-in on the desktop):\n";
     for (const std::string& line : bridge::adNetworkHelpLines()) text += line + "\n";
     return text;

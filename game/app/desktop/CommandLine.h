@@ -18,8 +18,18 @@ struct CommandLine {
     std::string settingsFolder;               ///< "" = the engine's default folder
     std::string assetFolder;                  ///< "" = the built asset pack
     std::string screenshotPath;               ///< PNG written after the last frame ("" = none)
+    std::string scriptPath;                   ///< --script: a script file, "-" = standard input
+    std::vector<int> autoplayRooms;           ///< --autoplay: the rooms to play, in order
+    bool autoplayAll = false;                 ///< --autoplay all
+    std::string demoFolder;                   ///< --demo: where the screenshots go
     bridge::AdNetworkOptions adNetwork;
 };
+
+/// Whether one of the automation modes (--script, --autoplay, --demo) was asked for; they run
+/// headless and end by themselves.
+inline bool automates(const CommandLine& options) {
+    return !options.scriptPath.empty() || !options.autoplayRooms.empty() || !options.demoFolder.empty();
+}
 
 /// Reads argv[1..argc-1]. Returns false with one line per fault in `errors`.
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,

@@ -11,6 +11,8 @@
 #include "app/AppDelegate.h"
 #include "app/DesktopBridge.h"
 #include "app/desktop/CommandLine.h"
+#include "automation/Autoplay.h"
+#include "automation/ScriptRunner.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/runner.h"
 #include "headless/headless_backend.h"
@@ -126,6 +128,40 @@ int runHeadlessScreenshot(const desktop::CommandLine&, const std::string&, Deskt
 
 #endif
 
+// The script, the player bot and the demo: each makes its own headless session (with its own
+// desktop stand-in for the ad network) and ends by itself.
+int runAutomation(const desktop::CommandLine& options, const std::string& assetFolder) {
+    automation::SessionOptions session;
+    session.assetFolder = assetFolder;
+    session.settingsFolder = options.settingsFolder;
+    session.windowSize = options.windowSize;
+    session.adNetwork = options.adNetwork;
+    if (!options.scriptPath.empty()) {
+        std::FILE* file = options.scriptPath == "-" ? stdin : std::fopen(options.scriptPath.c_str(), "rb");
+        if (!file) {
+            std::fprintf(stderr, "nestsweep: --script: cannot read %s\n", options.scriptPath.c_str());
+            return kExitUsage;
+        }
+        std::string text;
+        char buffer[4096];
+        std::size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
+        if (file != stdin) std::fclose(file);
+        return automation::runScriptText(text, session, stdout, stderr);
+    }
+    automation::AutoplayRequest request;
+    request.screenshotPath = options.screenshotPath;
+    if (!options.demoFolder.empty()) {
+        for (int room = 1; room <= 8; ++room) request.rooms.push_back(room);
+        request.wholeHouse = true;
+        request.demoFolder = options.demoFolder;
+    } else {
+        request.rooms = options.autoplayRooms;
+        request.wholeHouse = options.autoplayAll;
+    }
+    return automation::runAutoplay(session, request, stdout, stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,7 +176,7 @@ int main(int argc, char** argv) {
         std::fputs(desktop::helpText(kHasSdl).c_str(), stdout);
         return kExitOk;
     }
-    if (options.headless && options.seconds <= 0) {
+    if (options.headless && options.seconds <= 0 && !desktop::automates(options)) {
         std::fprintf(stderr, "nestsweep: --headless needs --seconds N (how long to run)\n");
         return kExitUsage;
     }
@@ -156,6 +192,8 @@ int main(int argc, char** argv) {
                      assetFolder.c_str());
         return kExitUsage;
     }
+
+    if (desktop::automates(options)) return runAutomation(options, assetFolder);
 
     // The network lives for the whole run; the bridge points at it until it is destroyed.
     bridge::DesktopAdNetwork network(options.adNetwork);

@@ -93,6 +93,8 @@ void CommonHint::func_ShowMultiArrowHint(int n, Vec2 at) {
 }
 
 void CommonHint::func_ShowHandHint(float delay, Vec2 from, Vec2 to) {
+    handFrom_ = from;
+    handTo_ = to;
     handHint->stopAllActions();
     auto* slide = engine::Sequence::create({
         engine::MoveTo::create(kHandSlideSeconds, to),
@@ -108,6 +110,8 @@ void CommonHint::func_ShowHandHint(float delay, Vec2 from, Vec2 to) {
 void CommonHint::func_HideAllHints() {
     handHint->stopAllActions();
     handHint->setPosition(kHandParking);
+    handFrom_ = kHandParking;
+    handTo_ = kHandParking;
     arrowHint->stopAllActions();
     arrowHint->setPosition(kArrowParking);
     roundHint->stopAllActions();

@@ -54,6 +54,11 @@ public:
     /// Numbered arrow `n` (1..50), or null for other numbers. Rooms park a finished target's
     /// arrow themselves (stop its actions, move it off screen).
     engine::Sprite* multiArrow(int n) const;
+    /// The end points of the hand's slide as last given to func_ShowHandHint (layer
+    /// coordinates); kHandParking for both once the hints are hidden. Read-only, for the tools
+    /// that follow the hints from outside (the player bot).
+    engine::Vec2 handFrom() const { return handFrom_; }
+    engine::Vec2 handTo() const { return handTo_; }
 
     engine::Vec2 designScale{1, 1};
     float uniformScale = 1;
@@ -67,4 +72,7 @@ public:
 
 private:
     void storeTouch(const engine::Touch* touch);
+
+    engine::Vec2 handFrom_ = kHandParking;
+    engine::Vec2 handTo_ = kHandParking;
 };

@@ -97,6 +97,18 @@ enum class ProbeHit {
 /// Easing of the tool slides.
 enum class Slide { BackOut, BackIn };
 
+/// Whether pickUpFromGroup may take an item that carries the done tag.
+enum class DoneItems {
+    MayBeTaken,  ///< the usual rule: a placed item can be taken again
+    StayPut,     ///< a fitted piece or placed object stays where it went
+};
+
+/// How far one move of rubTargets goes through the targets.
+enum class RubScan {
+    EveryTarget,     ///< every target under the probe is rubbed in the same move
+    FirstRubbedOnly, ///< the scan stops at the first target rubbed: one target per move
+};
+
 }  // namespace rooms
 
 class FamilyARoom : public RoomLayer {
@@ -154,6 +166,8 @@ public:
     const rooms::StageRow* stageRow(int n) const;
     /// The tool table's row for the current stage (a default row when it has none).
     const rooms::ToolStage& toolStage() const;
+    /// {"stage", stage}.
+    rooms::RoomProgress progress() const override { return {"stage", stage}; }
     /// The sprite in the finger (null when nothing is held).
     engine::Node* heldNode() const { return toolHeld ? held_ : nullptr; }
 
@@ -210,11 +224,14 @@ protected:
     /// button hidden, toolHome, z, toolHeld, progress bar, HintFunc). Returns whether it did.
     bool pickUpTool(engine::Sprite* tool);
     /// Picks the first item of the group under the touch that runs no action, when nothing is
-    /// picked yet; sets selectedIndex. Returns its number or 0.
-    int pickUpFromGroup(const rooms::SpriteGroup& group);
-    /// A tap on `target` (touch on it, no action): hints hidden, icon ad, menu button hidden,
-    /// the next stage at once. Returns whether it was tapped.
+    /// picked yet (with DoneItems::StayPut, none carrying the done tag); sets selectedIndex.
+    /// Returns its number or 0.
+    int pickUpFromGroup(const rooms::SpriteGroup& group, rooms::DoneItems done = rooms::DoneItems::MayBeTaken);
+    /// A tap on `target` (touch on it, no action): advanceOnTap(). Returns whether it was tapped.
     bool tapToAdvance(engine::Node* target);
+    /// A tap task is done (the room has tested where the touch was): hints hidden, icon ad,
+    /// menu button hidden, the next stage after the table's delay.
+    void advanceOnTap();
 
     // --- Drag and rub ---------------------------------------------------------------------------
     /// The held sprite and toolProbe follow the finger with the stage's offsets.
@@ -223,9 +240,11 @@ protected:
     /// rubStep (the stage's sound, throttled to 1 s; then `rubbed(n)`); a target at 0 without
     /// `doneTag` bursts sparkles, takes the tag and loses its arrow (on the first move after it
     /// reached 0, wherever the probe is). The bar shows the cleaned share. Returns whether
-    /// every target carries `doneTag`.
+    /// every target carries `doneTag`. With RubScan::FirstRubbedOnly the scan ends at the first
+    /// target rubbed, so the targets after it are neither rubbed nor finished in that move.
     bool rubTargets(const rooms::SpriteGroup& targets, int doneTag = rooms::kDoneTag,
-                    const std::function<void(int)>& rubbed = {});
+                    const std::function<void(int)>& rubbed = {},
+                    rooms::RubScan scan = rooms::RubScan::EveryTarget);
     /// One target rubbed toward `goal` (0 = clean it, 255 = build it up) while the probe's
     /// position is on it; `rubbed()` follows each step. Once it is at `goal` (on a move that
     /// does not rub) it bursts sparkles, arrow 1 is parked and this returns true.

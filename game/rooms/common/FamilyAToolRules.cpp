@@ -41,10 +41,11 @@ bool FamilyARoom::pickUpTool(engine::Sprite* tool) {
     return true;
 }
 
-int FamilyARoom::pickUpFromGroup(const rooms::SpriteGroup& group) {
+int FamilyARoom::pickUpFromGroup(const rooms::SpriteGroup& group, rooms::DoneItems done) {
     if (selectedIndex != 0) return 0;  // one at a time: the last one is still on its way
     for (int n = 1; n <= group.count(); ++n) {
         engine::Sprite* item = group[n];
+        if (done == rooms::DoneItems::StayPut && item->tag() == rooms::kDoneTag) continue;
         if (!touchedAndIdle(item)) continue;
         selectedIndex = n;
         takeUp(item);
@@ -55,11 +56,15 @@ int FamilyARoom::pickUpFromGroup(const rooms::SpriteGroup& group) {
 
 bool FamilyARoom::tapToAdvance(engine::Node* target) {
     if (!touchedAndIdle(target)) return false;
+    advanceOnTap();
+    return true;
+}
+
+void FamilyARoom::advanceOnTap() {
     hintLayer->func_HideAllHints();
     func_Hide_IconAd_Frame();
     hudLayer->func_HideBtns();
     nextStage();
-    return true;
 }
 
 // --- Drag and rub ----------------------------------------------------------------------------------
@@ -78,7 +83,7 @@ void FamilyARoom::dragHeld() {
 }
 
 bool FamilyARoom::rubTargets(const rooms::SpriteGroup& targets, int doneTag,
-                             const std::function<void(int)>& rubbed) {
+                             const std::function<void(int)>& rubbed, rooms::RubScan scan) {
     const engine::Rect probe = boxInRoom(toolProbe);
     for (int n = 1; n <= targets.count(); ++n) {
         engine::Sprite* target = targets[n];
@@ -86,6 +91,7 @@ bool FamilyARoom::rubTargets(const rooms::SpriteGroup& targets, int doneTag,
             if (toolStage().sound) SoundPlay(toolStage().sound, kRubSoundSeconds);
             target->setOpacity(static_cast<int>(static_cast<float>(target->opacity()) - rubStep));
             if (rubbed) rubbed(n);
+            if (scan == rooms::RubScan::FirstRubbedOnly) break;
         } else if (target->opacity() == 0 && target->tag() != doneTag) {
             // Done on the move after it reached 0, even if the probe has left it.
             Show_ToolParticle(positionInRoom(target));

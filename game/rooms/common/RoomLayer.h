@@ -62,6 +62,12 @@ struct RoomSetup {
     IconAdFrameSetup iconAdFrame{};
 };
 
+/// A room's progress as one number, with the name of the field that holds it.
+struct RoomProgress {
+    const char* field = "";  ///< "stage" (family A), "toolNumber" (family B), "" = none
+    int number = 0;
+};
+
 }  // namespace rooms
 
 class RoomLayer : public engine::Layer {
@@ -78,6 +84,9 @@ public:
     void Show_ToolParticle(engine::Vec2 at);
     /// Hides the icon-ad frame and the icon ad; nothing in a room without the frame.
     void func_Hide_IconAd_Frame();
+    /// The room's progress (`stage` or `toolNumber`), for tools that watch a room from outside
+    /// (the scene dump, the player bot's stage lines). Reads only.
+    virtual rooms::RoomProgress progress() const { return {}; }
 
     /// The touch handlers; each family writes them once (gate, then the room's stage switch).
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event) = 0;
@@ -164,7 +173,9 @@ protected:
     bool isOtherFinger(const engine::Touch* touch) const {
         return dragFingerDown_ && touch->id() != dragTouchId_;
     }
-    /// After a touch began: when it started a drag (toolHeld now set), it becomes the finger.
+    /// Whether a drag is in progress: toolHeld, or a room's own flag for a close-up's drag.
+    virtual bool isDragging() const { return toolHeld; }
+    /// After a touch began: when it started a drag (isDragging() now), it becomes the finger.
     void noteDragStart(const engine::Touch* touch);
     /// When a touch ends (whatever the room then does with it): the finger is up.
     void noteFingerUp(const engine::Touch* touch);
@@ -188,6 +199,8 @@ protected:
     void stopEffect(unsigned id);
     /// Stops every effect.
     void stopAllEffects();
+    /// Whether `id` is a looping effect this room started and has not stopped since.
+    bool isLoopPlaying(unsigned id) const;
     /// Makes this room the rewarded-ad receiver until it leaves the scene.
     void listenForRewardedAds(AdHarborRewardListener* listener);
 

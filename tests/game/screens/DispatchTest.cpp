@@ -12,6 +12,7 @@
 #include "app/RoomTable.h"
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/BedRoomCleaning.h"
 #include "rooms/KidsRoomCleaning.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
@@ -102,11 +103,17 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
     app.game().step();
     EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
-    WhichLevel = 6;
-    app.game().runner().replaceScene(LevelScreen::createScene());
-    app.game().step();
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
-    app.game().step();
+    // Each landed room by the level selection's dispatch, as a tapped house opens it.
+    const auto opens = [&](int number) {
+        WhichLevel = number;
+        app.game().runner().replaceScene(LevelScreen::createScene());
+        app.game().step();
+        app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+        app.game().step();
+    };
+    opens(2);
+    EXPECT_NE(app.game().runningLayer<BedRoomCleaning>(), nullptr);
+    opens(6);
     EXPECT_NE(app.game().runningLayer<KidsRoomCleaning>(), nullptr);
 }
 

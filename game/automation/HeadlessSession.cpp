@@ -1,0 +1,100 @@
+// HeadlessSession (see HeadlessSession.h).
+#include "automation/HeadlessSession.h"
+
+#include <cmath>
+
+#include "app/AppDelegate.h"
+#include "app/DesktopBridge.h"
+#include "app/Globals.h"
+#include "bridge/desktop/DesktopAdNetwork.h"
+#include "engine/runner.h"
+#include "headless/headless_backend.h"
+
+namespace automation {
+
+HeadlessSession::HeadlessSession(const SessionOptions& options)
+    : network_(std::make_unique<bridge::DesktopAdNetwork>(options.adNetwork)),
+      bridge_(std::make_unique<DesktopBridge>(*network_)) {
+    // The globals outlive scenes; a second session in one process starts as the first did.
+    WhichLevel = 0;
+    isRectAdopen = false;
+    RateUsManage = false;
+    adHarborRewardListener = nullptr;
+
+    headless::HeadlessOptions backendOptions;
+    if (!options.assetFolder.empty()) backendOptions.assetRoots.push_back(options.assetFolder);
+    backendOptions.settingsFolder = options.settingsFolder;
+    backendOptions.frameSize = options.windowSize;
+    backend_ = std::make_unique<headless::HeadlessBackend>(backendOptions);
+    runner_ = std::make_unique<engine::Runner>(backend_->config());
+    runner_->random().seed(options.seed);
+    bridge_->attachClock(*runner_);
+}
+
+HeadlessSession::~HeadlessSession() {
+    bridge_->detachClock();
+    runner_.reset();  // every node goes with it, before the application it may call
+    app_.reset();
+    backend_.reset();
+    bridge_.reset();
+    isRectAdopen = false;
+    adHarborRewardListener = nullptr;
+}
+
+bool HeadlessSession::startApp() {
+    auto app = std::make_unique<AppDelegate>();
+    app->initGLContextAttrs();
+    const bool started = app->applicationDidFinishLaunching();
+    app_ = std::move(app);
+    return started;
+}
+
+void HeadlessSession::runScene(engine::Scene* scene) { runner_->runWithScene(scene); }
+
+bool HeadlessSession::step() {
+    if (runner_->hasEnded()) return false;
+    runner_->step(kFrameSeconds);
+    return true;
+}
+
+void HeadlessSession::advance(double seconds) {
+    const long frames = std::lround(seconds / static_cast<double>(kFrameSeconds));
+    for (long i = 0; i < frames && step(); ++i) {
+    }
+}
+
+double HeadlessSession::now() const { return runner_->totalTime(); }
+
+bool HeadlessSession::hasEnded() const { return runner_->hasEnded(); }
+
+engine::Vec2 HeadlessSession::toView(engine::Vec2 designPoint) const {
+    return engine::Vec2(designPoint.x, runner_->winSize().height - designPoint.y);
+}
+
+void HeadlessSession::touchDown(engine::Vec2 point) {
+    // A second down without an up would start a second touch on the same id: end the first.
+    if (fingerDown_) touchUp(finger_);
+    finger_ = point;
+    fingerDown_ = true;
+    ++touches_;
+    runner_->touchBegan(kFingerId, toView(point));
+}
+
+void HeadlessSession::touchMove(engine::Vec2 point) {
+    finger_ = point;
+    if (fingerDown_) runner_->touchMoved(kFingerId, toView(point));
+}
+
+void HeadlessSession::touchUp(engine::Vec2 point) {
+    finger_ = point;
+    if (!fingerDown_) return;
+    fingerDown_ = false;
+    runner_->touchEnded(kFingerId, toView(point));
+}
+
+void HeadlessSession::pressBack() {
+    runner_->keyPressed(engine::KeyCode::Back);
+    runner_->keyReleased(engine::KeyCode::Back);
+}
+
+}  // namespace automation

@@ -1,0 +1,94 @@
+// HeadlessSession: one headless run of the game for the automation tools (the script runner,
+// the player bot, the demo): the headless backend on a virtual clock, the engine, the desktop
+// stand-in for the ad network behind the ad bridge, the application started on it, one finger
+// and the back key at design points, fixed 1/60 s frames. Screenshots go through a
+// ScreenCapture the caller attaches (automation/ScreenCapture.h).
+// Does not decide what to do: its callers do. One session at a time (the engine allows one
+// runner, the bridge one desktop stand-in).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "bridge/desktop/AdNetworkOptions.h"
+#include "engine/math.h"
+
+namespace engine {
+class Application;
+class Runner;
+class Scene;
+}
+namespace headless {
+class HeadlessBackend;
+}
+namespace bridge {
+class DesktopAdNetwork;
+}
+class DesktopBridge;
+
+namespace automation {
+
+/// What a session is built from.
+struct SessionOptions {
+    std::string assetFolder;              ///< absolute folder of the asset pack
+    std::string settingsFolder;           ///< "" = the engine's default folder
+    engine::Size windowSize{1366, 768};   ///< the headless view's size in pixels
+    bridge::AdNetworkOptions adNetwork;   ///< the simulated ad network
+    std::uint32_t seed = 1;               ///< the engine's random generator, seeded at creation
+};
+
+class HeadlessSession {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    /// The touch id of the session's one finger.
+    static constexpr int kFingerId = 0;
+
+    /// Builds the backend, the engine and the ad stand-in, and resets the game's globals.
+    explicit HeadlessSession(const SessionOptions& options);
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+    /// Destroys the engine (every node) first, then the application and the backend.
+    ~HeadlessSession();
+
+    /// Starts the game's application (AppDelegate); false when it refused to start.
+    bool startApp();
+    /// Runs `scene` without the application (tests of the automation on a scene of their own).
+    void runScene(engine::Scene* scene);
+
+    /// One frame of 1/60 s; false (nothing done) once the application has ended.
+    bool step();
+    /// Frames for `seconds` of game time (whole frames, at least 0); stops early at the end.
+    void advance(double seconds);
+    /// Game seconds so far.
+    double now() const;
+    /// Whether the application asked to end (the back key on the title screen).
+    bool hasEnded() const;
+
+    // --- The finger (design points, origin bottom-left) and the back key ----------------------
+    void touchDown(engine::Vec2 point);
+    void touchMove(engine::Vec2 point);
+    void touchUp(engine::Vec2 point);
+    void pressBack();
+    /// Where the finger is, or was last.
+    engine::Vec2 fingerPoint() const { return finger_; }
+    bool isFingerDown() const { return fingerDown_; }
+    /// Number of touch-downs so far.
+    long touchCount() const { return touches_; }
+
+    engine::Runner& runner() { return *runner_; }
+
+private:
+    engine::Vec2 toView(engine::Vec2 designPoint) const;
+
+    std::unique_ptr<bridge::DesktopAdNetwork> network_;
+    std::unique_ptr<DesktopBridge> bridge_;
+    std::unique_ptr<headless::HeadlessBackend> backend_;
+    std::unique_ptr<engine::Runner> runner_;
+    std::unique_ptr<engine::Application> app_;
+    engine::Vec2 finger_;
+    bool fingerDown_ = false;
+    long touches_ = 0;
+};
+
+}  // namespace automation

@@ -1,0 +1,57 @@
+// SceneHistory: what a watching child notices over time on the screen: which sprites have just
+// appeared or changed (picture, scale, opacity, visibility, place) and which keep pulsing or
+// blinking, and from that the order in which a curious child would try things when no hint
+// says what to do. Deterministic: it depends only on what the screen showed and when.
+// Keys sprites by pointer without ever following a pointer it did not just see in a look.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "automation/ScreenLook.h"
+
+namespace automation {
+
+class SceneHistory {
+public:
+    /// Something noticed within this many seconds counts as just appeared or changed.
+    static constexpr double kFreshSeconds = 4.0;
+
+    /// Records the look taken at game time `now`; sprites no longer in the scene are forgotten.
+    void observe(const ScreenLook& look, double now);
+    /// Forgets everything (a new scene).
+    void clear() { entries_.clear(); }
+
+    /// The sprites of `look` a curious child would tap or carry something over, most striking
+    /// first: pulsing or blinking ones, then those that just appeared or changed, then the rest;
+    /// within each group the one drawn highest first. Leaves out what is hidden, faint, tiny or
+    /// as big as a backdrop, off screen, in `skip`, or with its centre inside `avoid`.
+    std::vector<const SeenSprite*> curiousOrder(const ScreenLook& look, double now,
+                                                const std::vector<const engine::Sprite*>& skip,
+                                                engine::Rect avoid) const;
+    /// "pulsing", "just changed" or "" for a sprite of the last look.
+    std::string noticeOf(const engine::Sprite* sprite, double now) const;
+
+private:
+    struct State {
+        std::string picture;
+        int opacity = 0;
+        bool shown = false;
+        float scaleX = 0, scaleY = 0;
+        engine::Vec2 position;
+    };
+    struct Entry {
+        State last;
+        double firstSeen = 0;
+        double lastChange = -1e9;
+        std::deque<double> inPlaceChanges;  // times of recent scale / opacity / picture changes
+    };
+    int tierOf(const Entry& entry, double now) const;
+
+    std::unordered_map<const engine::Sprite*, Entry> entries_;
+    bool started_ = false;
+};
+
+}  // namespace automation

@@ -1,0 +1,31 @@
+// ScriptRunner: plays a read script (automation/ScriptReader.h) on a headless run of the game.
+// The game starts with the first command that needs it (so `seed` and `settings` lines before
+// it apply to the start); it ends at the end of the script or when the game ends itself (the
+// back key on the title screen). `dump` lines go to the given output, faults to the error
+// stream. Does not read files: the caller hands it the script's text.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "automation/HeadlessSession.h"
+#include "automation/ScriptReader.h"
+
+namespace automation {
+
+/// Exit statuses of a script run.
+inline constexpr int kScriptOk = 0;
+inline constexpr int kScriptFailed = 1;     ///< the game did not start, a shot was not written
+inline constexpr int kScriptMalformed = 2;  ///< a line of the script is wrong
+
+/// Runs `commands` on a new session made from `options` (its settings folder and seed may be
+/// replaced by the script's `settings` and `seed` lines). Returns the exit status.
+int runScript(const std::vector<ScriptCommand>& commands, SessionOptions options, std::FILE* out,
+              std::FILE* err);
+
+/// Reads `text` and runs it; a malformed line is reported on `err` (with its number) and gives
+/// kScriptMalformed before anything runs.
+int runScriptText(const std::string& text, const SessionOptions& options, std::FILE* out, std::FILE* err);
+
+}  // namespace automation

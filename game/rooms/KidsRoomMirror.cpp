@@ -100,7 +100,8 @@ void KidsRoomCleaning::fitMirrorPiece(int k) {
 }
 
 void KidsRoomCleaning::pieceLanded(int k) {
-    Show_ToolParticle(positionInRoom(slotMarkers[k]));
+    // Above the close-up (z 90): at the usual z 70 the burst would be hidden behind it.
+    Show_ToolParticle(positionInRoom(slotMarkers[k]), kMirrorCloseUpZ + 1);
     if (++mendedCount == kPieceCount) mendMirror();
 }
 

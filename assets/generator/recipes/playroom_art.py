@@ -90,7 +90,7 @@ def school_bag_closeup(cv, p):
         flap_top = max(6.0, my - 84)
         body(ctx, lambda c: rrect(c, left + 22, flap_top, right - left - 44, my - flap_top + 6, 26),
              darker(col, 0.18), highlight=False)
-        _handle(ctx, mx, my - 40, rx)
+        _handle(ctx, mx, my, rx)
         body(ctx, lambda c: ellipse(c, mx, my, rx + 10, ry + 10), darker(col, 0.05), lw=4, highlight=False)
         body(ctx, lambda c: ellipse(c, mx, my + 3, rx - 4, ry - 3), "5E3A1E", lw=3, highlight=False)
         body(ctx, lambda c: ellipse(c, mx, my + 9, rx * 0.8, ry * 0.5), "3E2614", outline=False,

@@ -208,6 +208,15 @@ TEST(PlayroomMirror, APieceFitsOnlyItsOwnGapAndOncePlacedCannotBeTakenAgain) {
         run.game().advance(0.6);
         EXPECT_EQ(room->mendedCount, 1);
         EXPECT_EQ(piece->position(), playroom::kMirrorTargets[k - 1]);
+        int sparklesOverTheMirror = 0;  // the burst is seen, not hidden behind the close-up
+        run.game().visit([&](engine::Node* node) {
+            auto* emitter = dynamic_cast<engine::ParticleEmitter*>(node);
+            if (emitter && emitter->definitionFileName() == "bigSparkles.plist" &&
+                emitter->localZOrder() > room->mirrorPopup->localZOrder()) {
+                ++sparklesOverTheMirror;
+            }
+        });
+        EXPECT_EQ(sparklesOverTheMirror, 1);
 
         run.slide(piece->position(), Vec2(1000, 400), 10);
         EXPECT_FALSE(room->mirrorPieceHeld);

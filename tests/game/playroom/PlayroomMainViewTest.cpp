@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "rooms/KidsRoomCleaning.h"
 #include "rooms/KidsRoomTables.h"
+#include "rooms/common/RoomKit.h"
 
 namespace {
 
@@ -197,6 +198,37 @@ TEST(PlayroomMoves, ASwipeWithNothingHeldChangesNothing) {
         run.lift();
         EXPECT_TRUE(snap(*room) == before);
         EXPECT_EQ(room->toolNumber, task);
+    }
+}
+
+// --- Tasks 4 to 8: a tool let go ---------------------------------------------------------------------
+
+TEST(PlayroomTools, AToolLetGoFliesHomeAndItsArrowComesBackInsteadOfTheTargets) {
+    for (int task = 4; task <= 8; ++task) {
+        SCOPED_TRACE(task);
+        PlayroomRun run;
+        KidsRoomCleaning* room = run.openAtTask(task);
+        ASSERT_NE(room, nullptr);
+        const engine::Sprite* tool = task == 4   ? room->broom
+                                     : task == 5 ? room->mop
+                                     : task == 6 ? room->sprayBottle
+                                     : task == 7 ? room->wallTowel
+                                                 : room->bedTowel;
+        const Vec2 home = tool->position();
+        run.slide(home, Vec2(700, 300), 10);
+        ASSERT_TRUE(room->toolHeld);
+        EXPECT_FALSE(run.hints().arrows.empty());  // the targets while it is held
+        run.lift();
+        run.game().advance(0.25);
+        EXPECT_TRUE(run.hints().arrows.empty());
+        EXPECT_TRUE(run.hints().arrow);
+        run.game().advance(0.4);
+        EXPECT_EQ(tool->position(), home);
+        const PlayroomHints shown = run.hints();
+        ASSERT_TRUE(shown.arrow);
+        EXPECT_TRUE(engine::contains(rooms::boxIn(room, tool), shown.arrowTip + Vec2(0, -1)))
+            << "the arrow points at the tool";
+        EXPECT_FALSE(room->sprayMist->isActive());
     }
 }
 

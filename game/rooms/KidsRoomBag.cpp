@@ -185,4 +185,7 @@ void KidsRoomCleaning::releaseTableThing() {
     if (engine::Sprite* thing = tableThings[bagThingIndex]) {
         thing->runAction(engine::MoveTo::create(kBackToTableSeconds, design(kTableThings[bagThingIndex - 1])));
     }
+    // The arrow into the bag goes; the arrows on the things are back once it lies there again.
+    hintLayer->func_HideAllHints();
+    scheduleShowHint(kBackToTableSeconds);
 }

@@ -21,6 +21,8 @@
 //   - Every released tool (spray bottle and towels too, not only broom and mop) takes its
 //     targets' arrows with it and has its own arrow back 0.2 s later, so that no arrow keeps
 //     pointing at the wall or the bed while nothing is held and none points at the tool.
+//   - A bag thing let go away from the bag takes the arrow into the bag with it; the arrows on
+//     the things are back when it lies on the table again (0.2 s), as for litter and toys.
 //   - A mirror piece's sparkle plays above the mirror close-up (z 91), not at z 70 under it.
 //   - While the spray bottle is held, numbered arrows 3 to 15 also mark the drops not yet
 //     sprayed full (drop n: arrow n + 2): the drops are invisible until sprayed, and the two

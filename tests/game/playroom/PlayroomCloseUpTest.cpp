@@ -102,6 +102,14 @@ TEST(PlayroomBag, PackingFiveThingsThenTheClosingTapBringsTheBroom) {
     run.tapAt(room->bagTarget->position());  // the clasp
     ASSERT_TRUE(run.advanceUntil([&] { return run.hints().arrows.size() == 5; }, 1.0));
     EXPECT_EQ(room->bagTarget->position(), playroom::kBagMouth);
+    // Let go on the table: back to its place, and the arrows on the things come back.
+    run.slide(room->tableThings[3]->position(), Vec2(1100, 400), 8);
+    EXPECT_TRUE(run.hints().arrow);
+    run.lift();
+    EXPECT_FALSE(run.hints().arrow);
+    run.game().advance(0.3);
+    EXPECT_EQ(room->tableThings[3]->position(), playroom::kTableThings[2]);
+    EXPECT_EQ(run.hints().arrows.size(), 5u);
     for (int k = 1; k <= 5; ++k) {
         // Pressed where its arrow points: things 1, 2 and 4 lie close together on the table.
         run.slide(room->tableThings[k]->position() + Vec2(0, 40), playroom::kPackArrowAt, 12);

@@ -7,6 +7,7 @@
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/KidsRoomCleaning.h"
 #include "rooms/KitchenCleaning.h"
+#include "rooms/PoolCleaning.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr RoomEntry kRooms[kRoomCount] = {
     {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &BedRoomCleaning::createScene},
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &standIn<3>},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
-    {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},
+    {5, "PoolCleaning", "POOL", RoomFamily::A, &PoolCleaning::createScene},
     {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &KidsRoomCleaning::createScene},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},
     {8, "GarageCleaning", "GARAGE", RoomFamily::A, &standIn<8>},

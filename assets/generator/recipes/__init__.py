@@ -18,6 +18,7 @@ MODULES = ["backgrounds", "tools", "objects", "furniture", "bins", "dirt", "butt
            "sparkles", "screens"]
 MODULES.append("kitchen_art")  # the kitchen's sink cupboard, pipe puzzle and fridge film
 MODULES.append("bedroom_art")  # the bedroom's padded icons, photo pieces and frame, tray, video offer card
+MODULES.append("pool_art")  # the pool's scrub brush, cracked tiles and floating toys
 MODULES.append("playroom_art")  # the playroom's close-up bag, mirror shards and gaps, wiping towel
 
 

@@ -184,14 +184,14 @@ void KidsRoomCleaning::enterTool(int n) {
     case 2: sendLitterAndBinsAway(); break;
     case 3:
     case 9: scheduleShowHint(kCloseUpTaskHintDelay); break;
-    case 4: enterTool(broom, kBroom); break;
-    case 5: enterTool(mop, kMop); break;
-    case 6: enterTool(sprayBottle, kSprayBottle); break;
-    case 7: enterTool(wallTowel, kWallTowel); break;
+    case 4: slideToolIn(broom, kBroom); break;
+    case 5: slideToolIn(mop, kMop); break;
+    case 6: slideToolIn(sprayBottle, kSprayBottle); break;
+    case 7: slideToolIn(wallTowel, kWallTowel); break;
     case 8:
         parkArrow(1);  // the wall stains' arrows, if the wall task ended before they were wiped
         parkArrow(2);
-        enterTool(bedTowel, kBedTowel);
+        slideToolIn(bedTowel, kBedTowel);
         break;
     default: break;
     }
@@ -310,7 +310,7 @@ void KidsRoomCleaning::sendLitterAndBinsAway() {
     scheduleShowHint(kLitterLeavesHintDelay);
 }
 
-void KidsRoomCleaning::enterTool(engine::Sprite* tool, const rooms::ToolSprite& row) {
+void KidsRoomCleaning::slideToolIn(engine::Sprite* tool, const rooms::ToolSprite& row) {
     tool->runAction(engine::Sequence::create({
         engine::DelayTime::create(kToolEntryWait),
         engine::MoveTo::create(kSlideSeconds, workPoint(row)),

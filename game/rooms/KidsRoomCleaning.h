@@ -144,7 +144,7 @@ private:
     // Tool entry on the main view
     void enterBins();
     void sendLitterAndBinsAway();
-    void enterTool(engine::Sprite* tool, const rooms::ToolSprite& row);
+    void slideToolIn(engine::Sprite* tool, const rooms::ToolSprite& row);
 
     // Hints
     void showHintRow(int toolNumber);

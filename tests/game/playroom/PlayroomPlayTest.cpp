@@ -44,7 +44,7 @@ TEST(PlayroomPlay, FromTheLevelSelectionToTheOpenPanelByFollowingTheHints) {
         ASSERT_TRUE(child.playTask()) << child.failure();
     }
 
-    std::printf("game seconds: %.1f\n", run.game().now());
+    std::printf("playroom: played to the panel in %.1f s of game time (the app start included)\n", run.game().now());
     // What the child has done, as the room sees it.
     for (const rooms::SpriteGroup* litter : {&room->dryLitter, &room->wetLitter}) {
         for (int n = 1; n <= litter->count(); ++n) EXPECT_EQ((*litter)[n]->opacity(), 250);

@@ -32,6 +32,9 @@ TEST(PlayroomBot, ThePlayerBotPlaysTheFirstEightTasksByTheirHints) {
     options.adNetwork.interstitialAfterSeconds = 0.0;
     automation::AutoplayRequest request;
     request.rooms = {6};
+    // The longest task (the spray) takes the bot about 50 s of game time; a stage that has not
+    // ended after 120 s is given up, so the mirror's search stops early under the sanitizers.
+    request.limits.secondsPerStage = 120;
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     ASSERT_TRUE(out && err);

@@ -16,8 +16,9 @@ packages=(
   python3 python3-cairo python3-numpy python3-pil lame sox fonts-dejavu-core
   # the JNI bridge and its test in a real JVM
   openjdk-17-jdk-headless
-  # screenshots and the game window on a machine without a display
-  xvfb xauth
+  # screenshots and the game window on a machine without a display (xdotool: mouse input to
+  # play the window by hand under Xvfb)
+  xvfb xauth xdotool
   # synthetic mouse input for playing the window by hand under the virtual X server
   xdotool
   # fuzzers and the thread sanitizer build

@@ -11,6 +11,7 @@
 #include "app/RoomStandIn.h"
 #include "rooms/PoolCleaning.h"
 #include "engine/engine.h"
+#include "rooms/common/Setting.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainScreen.h"
 
@@ -42,7 +43,7 @@ TEST(RoomLoadingScreen, AsksForTheRatingOncePerScreenFromTheSecondRunOnNeverOnTh
         for (int screen = 1; screen <= 2; ++screen) {
             const std::size_t from = openLoadingScreen(app, 3);
             const double opened = app.game().now();
-            ASSERT_NE(app.waitFor<RoomStandIn>(8.0), nullptr);
+            ASSERT_NE(app.waitFor<Setting>(8.0), nullptr);  // the room (landed or stand-in) and its HUD
             const auto ratings = app.callsOf("Review_Popup", from);
             if (run == 1) {
                 EXPECT_TRUE(ratings.empty());

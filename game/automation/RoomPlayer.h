@@ -4,7 +4,8 @@
 // each tool works, automation/ToolOffsets.h), drags along the hand, carries a held item to the
 // point the single arrow marks, and where no hint shows it does what a curious child does: taps
 // what just appeared, pulses, blinks or stands above the room, and carries what it holds over
-// the shapes on screen, then sweeps it across the pictures (automation/SceneHistory.h). What an
+// the shapes on screen, then sweeps it across the pictures and lets go of it over them
+// (automation/SceneHistory.h). What an
 // open close-up's backdrop covers it does not see. It never reads a room's fields or tables;
 // the room's progress number is read only to print one line per stage.
 // Gives up on a stage after a bounded number of tries and says what it saw. Steps the session
@@ -147,6 +148,11 @@ private:
     /// a nudge of the finger when it seems to have stayed behind.
     bool heldStaysWith(Grip& grip, engine::Vec2 grab);
     bool heldStop(const Grip& grip) const;
+    /// Lets go of the held thing at points across `area` a box apart, nearest its middle first,
+    /// taking it up again where it goes back to, until one keeps it (it does not go back to
+    /// `restAt`, where it rested before). `budget` counts down the let-goes. Returns whether one
+    /// kept it; leaves the finger up when it could not take the thing again.
+    bool letGoOver(Grip& grip, engine::Rect area, const std::string& name, engine::Vec2 restAt, int& budget);
 
     static constexpr int kRubChunk = 20;
     static constexpr int kMostChunks = 30;  // 600 moves: far more than a 255-opacity target needs

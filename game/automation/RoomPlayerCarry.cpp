@@ -2,8 +2,10 @@
 // child watches a moment first (what a pick-up brings, such as a place that starts to blink
 // from nothing, takes that long to show), carries the thing over the shapes on screen, most
 // striking first and looking afresh before each, and rubs where one reacts. When none does, it
-// sweeps the thing across the biggest pictures and then the whole screen in rows closer than
-// the thing's half size: a place drawn inside a picture, at no picture's centre, is passed too.
+// sweeps the thing across the biggest pictures in rows closer than the thing's half size (a
+// place drawn inside a picture, at no picture's centre, is passed too), lets go of it over
+// them a box apart, taking it up again each time it goes back (a place that takes a thing
+// only when it is let go), and at last sweeps the whole screen.
 #include "automation/RoomPlayer.h"
 
 #include <algorithm>
@@ -26,6 +28,12 @@ constexpr float kSweepWorth = 4.0f;
 constexpr std::size_t kMostSweptPictures = 3;  // then the whole screen
 constexpr float kAlreadySwept = 0.8f;          // of a picture inside one swept before
 constexpr float kStayedBehind = 4.0f;    // design points off its place at the finger
+// Letting go: points a box apart (a little less, so that no point between falls outside every
+// box); a thing back within half its size of where it lay went back.
+constexpr float kLetGoSpacing = 0.9f;
+constexpr int kMostLetGoes = 24;
+constexpr double kComeToRestSeconds = 2.0;
+constexpr int kRestFrames = 6;
 constexpr engine::Rect kScreen{0, 0, 1366, 768};
 
 // How much of `a` lies inside `b`, 0 to 1.
@@ -46,6 +54,8 @@ bool RoomPlayer::heldStop(const Grip& grip) const {
 }
 
 bool RoomPlayer::carryOverShapes(Grip& grip) {
+    engine::Vec2 restAt;  // where it lay before it was taken, give or take the grip
+    if (const SeenSprite* held = look_.find(grip.held)) restAt = held->position;
     waitFor([&] { return heldStop(grip); }, kHeldWatchSeconds);
     engine::Vec2 offset;
     offsets_.knows(grip.tool, offset);
@@ -96,6 +106,12 @@ bool RoomPlayer::carryOverShapes(Grip& grip) {
         if (sweepHeld(grip, picture.box, picture.name)) return true;
         if (heldStop(grip)) return false;
     }
+    // Some places take a thing only when it is let go over them.
+    int budget = kMostLetGoes;
+    for (const Picture& picture : pictures) {
+        if (letGoOver(grip, picture.box, picture.name, restAt, budget)) return true;
+        if (heldStop(grip) || !session_.isFingerDown()) return false;
+    }
     return sweepHeld(grip, kScreen, "the screen");
 }
 
@@ -135,6 +151,58 @@ bool RoomPlayer::sweepHeld(Grip& grip, engine::Rect area, const std::string& nam
             if (!heldStaysWith(grip, grab)) return true;  // it was taken on the way: put in place
             if (const SeenSprite* now = look_.find(grip.held)) grab = now->position - session_.fingerPoint();
         }
+    }
+    return false;
+}
+
+bool RoomPlayer::letGoOver(Grip& grip, engine::Rect area, const std::string& name, engine::Vec2 restAt,
+                           int& budget) {
+    const SeenSprite* held = look_.find(grip.held);
+    if (!held) return true;
+    const float stepX = std::max(held->box.size.width * kLetGoSpacing, 1.0f);
+    const float stepY = std::max(held->box.size.height * kLetGoSpacing, 1.0f);
+    const float backWithin = std::min(held->box.size.width, held->box.size.height) * 0.5f;
+    // Points of a grid over the area, its middle first.
+    std::vector<engine::Vec2> points;
+    const engine::Vec2 middle(area.midX(), area.midY());
+    const int halfCols = static_cast<int>(area.size.width * 0.5f / stepX);
+    const int halfRows = static_cast<int>(area.size.height * 0.5f / stepY);
+    for (int row = -halfRows; row <= halfRows; ++row) {
+        for (int col = -halfCols; col <= halfCols; ++col) {
+            points.push_back(middle + engine::Vec2(static_cast<float>(col) * stepX, static_cast<float>(row) * stepY));
+        }
+    }
+    std::stable_sort(points.begin(), points.end(), [&](engine::Vec2 a, engine::Vec2 b) {
+        return engine::distance(a, middle) < engine::distance(b, middle);
+    });
+    for (engine::Vec2 point : points) {
+        if (budget <= 0) return false;
+        --budget;
+        held = look_.find(grip.held);
+        if (!held) return true;
+        noteTry("let go of " + grip.tool + " over " + name + " at " + describePoint(point));
+        slideTo(onTheScreen(point - (held->centre() - session_.fingerPoint())));
+        release();
+        // Watch it come to rest: back where it lay, or kept.
+        engine::Vec2 last(-1e6f, -1e6f);
+        int still = 0;
+        waitFor([&] {
+            const SeenSprite* now = look_.find(grip.held);
+            if (!now || stageMoved(grip.stage) || interrupted()) return true;
+            still = engine::distance(now->position, last) < 0.01f ? still + 1 : 0;
+            last = now->position;
+            return still >= kRestFrames;
+        }, kComeToRestSeconds);
+        if (stageMoved(grip.stage) || interrupted()) return true;
+        const SeenSprite* now = look_.find(grip.held);
+        if (!now || engine::distance(now->position, restAt) > backWithin) return true;  // kept
+        if (look_.hints.any()) return false;  // a hint says what to do now
+        // It went back: take it up again.
+        const engine::Vec2 at = now->centre();
+        session_.touchDown(at);
+        frames(2);
+        std::string picture;
+        if (findFollower(at, picture) != grip.held) return false;
     }
     return false;
 }

@@ -17,6 +17,7 @@ constexpr double kOnARollWaitSeconds = 2.0;
 constexpr int kPressFrames = 2;
 constexpr int kHintReactionFrames = 12;     // how long a press waits for the hints to answer
 constexpr std::size_t kRememberedTries = 6;
+constexpr int kHandTrialMoves = 8;
 // A hint that nothing answers this often in a row (a hand on a piece already placed, a ring on
 // something locked) is no help for now: the child tries something of its own in between.
 constexpr int kFruitlessBeforeCurious = 4;
@@ -287,10 +288,12 @@ bool RoomPlayer::pressAndPlay(engine::Vec2 at, Aim aim) {
     grip.at = at;
     grip.stage = stage_;
     session_.touchDown(at);
+    history_.pressed(session_.now());
     if (!firstPressShown_ && observer_) observer_->midTask(stage_);
     firstPressShown_ = true;
     frames(kPressFrames);
     grip.held = findFollower(at, grip.tool);
+    if (const SeenSprite* held = look_.find(grip.held)) grip.restAt = held->position;
     if (grip.tool.empty()) {
         if (const SeenSprite* under = look_.topmostAt(at)) grip.tool = under->picture;
     }
@@ -312,7 +315,22 @@ void RoomPlayer::playHeld(Grip& grip, bool hintsChanged) {
         const engine::Vec2 to = grip.before.handTo;
         slideTo(to);
         const HintView shown = look_.hints;
-        workOn(grip, to, [&] { return stageMoved(grip.stage) || (look_.hints.any() && !look_.hints.sameAs(shown)); });
+        const auto done = [&] { return stageMoved(grip.stage) || (look_.hints.any() && !look_.hints.sameAs(shown)); };
+        engine::Vec2 learnt;
+        if (grip.held && !offsets_.knows(grip.tool, learnt) && !handDropsInVain_.count(grip.tool)) {
+            // A thing carried along a hand may want no more than letting go at its end: when a
+            // moment's rub there changes nothing, the child lets go and sees. Where that did not
+            // keep the thing, it works there the next time.
+            const Snapshot before = snapshot(to);
+            rubAround(to, kHandTrialMoves);
+            if (done() || interrupted()) return;
+            if (!changedSince(before)) {
+                noteTry("let go of " + grip.tool + " at the hand's end " + describePoint(to));
+                if (!letGoAndSee(grip)) handDropsInVain_.insert(grip.tool);
+                return;
+            }
+        }
+        workOn(grip, to, done);
         return;
     }
     for (int round = 0; round < 3; ++round) {

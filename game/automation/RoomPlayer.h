@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ private:
         engine::Vec2 at;                 ///< where the finger went down
         const engine::Sprite* held = nullptr;  ///< what follows the finger (null: nothing seen)
         std::string tool;                ///< the held thing's picture (the offsets' key)
+        engine::Vec2 restAt;             ///< where the held thing lay when it was taken
         int stage = 0;
     };
     /// States of the sprites around a point, to tell whether rubbing there does something.
@@ -149,10 +151,13 @@ private:
     bool heldStaysWith(Grip& grip, engine::Vec2 grab);
     bool heldStop(const Grip& grip) const;
     /// Lets go of the held thing at points across `area` a box apart, nearest its middle first,
-    /// taking it up again where it goes back to, until one keeps it (it does not go back to
-    /// `restAt`, where it rested before). `budget` counts down the let-goes. Returns whether one
-    /// kept it; leaves the finger up when it could not take the thing again.
-    bool letGoOver(Grip& grip, engine::Rect area, const std::string& name, engine::Vec2 restAt, int& budget);
+    /// taking it up again where it goes back to, until one keeps it. `budget` counts down the
+    /// let-goes. Returns whether one kept it; leaves the finger up when it could not take the
+    /// thing again.
+    bool letGoOver(Grip& grip, engine::Rect area, const std::string& name, int& budget);
+    /// Lifts the finger and watches the held thing come to rest; returns whether it was kept
+    /// (it did not go back to where it lay, it went, or the stage moved on).
+    bool letGoAndSee(const Grip& grip);
 
     static constexpr int kRubChunk = 20;
     static constexpr int kMostChunks = 30;  // 600 moves: far more than a 255-opacity target needs
@@ -187,6 +192,7 @@ private:
     int lastShift_ = 0;                               // the shift of the last press
     int fruitlessPresses_ = 0;                        // hint presses in a row nothing answered
     std::vector<std::string> lastTries_;              // the last few things done, for reports
+    std::set<std::string> handDropsInVain_;           // held things a hand's end did not keep
 };
 
 }  // namespace automation

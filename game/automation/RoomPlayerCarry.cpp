@@ -54,8 +54,6 @@ bool RoomPlayer::heldStop(const Grip& grip) const {
 }
 
 bool RoomPlayer::carryOverShapes(Grip& grip) {
-    engine::Vec2 restAt;  // where it lay before it was taken, give or take the grip
-    if (const SeenSprite* held = look_.find(grip.held)) restAt = held->position;
     waitFor([&] { return heldStop(grip); }, kHeldWatchSeconds);
     engine::Vec2 offset;
     offsets_.knows(grip.tool, offset);
@@ -109,7 +107,7 @@ bool RoomPlayer::carryOverShapes(Grip& grip) {
     // Some places take a thing only when it is let go over them.
     int budget = kMostLetGoes;
     for (const Picture& picture : pictures) {
-        if (letGoOver(grip, picture.box, picture.name, restAt, budget)) return true;
+        if (letGoOver(grip, picture.box, picture.name, budget)) return true;
         if (heldStop(grip) || !session_.isFingerDown()) return false;
     }
     return sweepHeld(grip, kScreen, "the screen");
@@ -155,13 +153,30 @@ bool RoomPlayer::sweepHeld(Grip& grip, engine::Rect area, const std::string& nam
     return false;
 }
 
-bool RoomPlayer::letGoOver(Grip& grip, engine::Rect area, const std::string& name, engine::Vec2 restAt,
-                           int& budget) {
+bool RoomPlayer::letGoAndSee(const Grip& grip) {
+    const SeenSprite* held = look_.find(grip.held);
+    if (!held) return true;
+    const float backWithin = std::min(held->box.size.width, held->box.size.height) * 0.5f;
+    release();
+    engine::Vec2 last(-1e6f, -1e6f);
+    int still = 0;
+    waitFor([&] {
+        const SeenSprite* now = look_.find(grip.held);
+        if (!now || stageMoved(grip.stage) || interrupted()) return true;
+        still = engine::distance(now->position, last) < 0.01f ? still + 1 : 0;
+        last = now->position;
+        return still >= kRestFrames;
+    }, kComeToRestSeconds);
+    if (stageMoved(grip.stage) || interrupted()) return true;
+    const SeenSprite* now = look_.find(grip.held);
+    return !now || engine::distance(now->position, grip.restAt) > backWithin;
+}
+
+bool RoomPlayer::letGoOver(Grip& grip, engine::Rect area, const std::string& name, int& budget) {
     const SeenSprite* held = look_.find(grip.held);
     if (!held) return true;
     const float stepX = std::max(held->box.size.width * kLetGoSpacing, 1.0f);
     const float stepY = std::max(held->box.size.height * kLetGoSpacing, 1.0f);
-    const float backWithin = std::min(held->box.size.width, held->box.size.height) * 0.5f;
     // Points of a grid over the area, its middle first.
     std::vector<engine::Vec2> points;
     const engine::Vec2 middle(area.midX(), area.midY());
@@ -182,23 +197,12 @@ bool RoomPlayer::letGoOver(Grip& grip, engine::Rect area, const std::string& nam
         if (!held) return true;
         noteTry("let go of " + grip.tool + " over " + name + " at " + describePoint(point));
         slideTo(onTheScreen(point - (held->centre() - session_.fingerPoint())));
-        release();
-        // Watch it come to rest: back where it lay, or kept.
-        engine::Vec2 last(-1e6f, -1e6f);
-        int still = 0;
-        waitFor([&] {
-            const SeenSprite* now = look_.find(grip.held);
-            if (!now || stageMoved(grip.stage) || interrupted()) return true;
-            still = engine::distance(now->position, last) < 0.01f ? still + 1 : 0;
-            last = now->position;
-            return still >= kRestFrames;
-        }, kComeToRestSeconds);
-        if (stageMoved(grip.stage) || interrupted()) return true;
-        const SeenSprite* now = look_.find(grip.held);
-        if (!now || engine::distance(now->position, restAt) > backWithin) return true;  // kept
+        if (letGoAndSee(grip)) return true;
         if (look_.hints.any()) return false;  // a hint says what to do now
         // It went back: take it up again.
-        const engine::Vec2 at = now->centre();
+        const SeenSprite* back = look_.find(grip.held);
+        if (!back) return true;
+        const engine::Vec2 at = back->centre();
         session_.touchDown(at);
         frames(2);
         std::string picture;

@@ -67,7 +67,7 @@ int SceneHistory::tierOf(const Entry& entry, double now) const {
     std::size_t recent = 0;
     for (double t : entry.inPlaceChanges) recent += t >= now - kPulseWindow ? 1 : 0;
     if (recent >= kPulseChanges) return kLively;
-    if (now - entry.lastChange <= kFreshSeconds) return kFresh;
+    if (now - entry.lastChange <= kFreshSeconds || entry.lastChange > lastPress_) return kFresh;
     return kStill;
 }
 

@@ -22,10 +22,18 @@ public:
     /// Records the look taken at game time `now`; sprites no longer in the scene are forgotten.
     void observe(const ScreenLook& look, double now);
     /// Forgets everything (a new scene).
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        lastPress_ = kNoPress;
+    }
+    /// The child pressed at game time `now`: what changes after it counts as just changed until
+    /// the next press, however long the child then waits for a hint (what a try brought out is
+    /// what the child looks at next).
+    void pressed(double now) { lastPress_ = now; }
 
     /// The sprites of `look` a curious child would tap or carry something over, most striking
-    /// first: pulsing or blinking ones, then those that just appeared or changed, then the rest;
+    /// first: pulsing or blinking ones, then those that just appeared or changed (or changed
+    /// since the last press), then the rest;
     /// within each group the one drawn highest first. Leaves out what is hidden, faint, tiny or
     /// as big as a backdrop, off screen, under an opaque picture filling the screen, in `skip`,
     /// or with its centre inside `avoid`. What blinks counts by its brightest of late: a child
@@ -54,7 +62,9 @@ private:
     };
     int tierOf(const Entry& entry, double now) const;
 
+    static constexpr double kNoPress = 1e18;
     std::unordered_map<const engine::Sprite*, Entry> entries_;
+    double lastPress_ = kNoPress;
     bool started_ = false;
 };
 

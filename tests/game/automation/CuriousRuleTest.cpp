@@ -81,6 +81,39 @@ private:
     bool boxHolds(const engine::Node* node) const { return engine::contains(boxInRoom(node), touchPoint); }
 };
 
+// A chooser of the test's own: a style button slides in; its tap brings a Done button into view,
+// drawn below four static decoys; Done ends the room. No hint ever shows.
+class ChooserRoom : public FamilyBRoom {
+public:
+    static ChooserRoom* create() { return engine::createAutoreleased<ChooserRoom>(); }
+    ChooserRoom() : FamilyBRoom(NoHintRoom::setup()) {}
+
+protected:
+    void buildScene() override {
+        addToolProbe(-1);
+        soundTimer = toolProbe;
+        for (Vec2 at : kDecoys) addSprite("BR_Items_1.png", at, 8);
+        style = addSprite("BathTubPop_SpongeTool.png", kSpongeStart, 5);
+        done = addSprite("BathTubPop_SpongeTool.png", kStainAt, 3);
+        done->setOpacity(0);
+    }
+    void enterTool(int) override { style->runAction(engine::MoveTo::create(0.5f, kSpongeHome)); }
+    void showToolHints(int) override {}
+    void touchBeganForTool(int) override {
+        if (holds(style)) done->runAction(engine::FadeTo::create(0.3f, 255));
+        if (done->opacity() == 255 && holds(done)) hudLayer->func_OpenLevelcomplete();
+    }
+    void touchMovedForTool(int) override {}
+    void touchEndedForTool(int) override {}
+
+private:
+    bool holds(const engine::Node* node) const {
+        return node->numberOfRunningActions() == 0 && engine::contains(boxInRoom(node), touchPoint);
+    }
+    engine::Sprite* style = nullptr;
+    engine::Sprite* done = nullptr;
+};
+
 struct Outcome {
     automation::RoomPlay play;
     int cleaned = 0;
@@ -110,6 +143,20 @@ TEST(CuriousRule, TakesTheToolThatJustAppearedAndRubsTheTargetThatAppearsWithout
     EXPECT_EQ(outcome.cleaned, 1);
     // The sponge that slid in is tried first, before the decoys drawn above it: one touch.
     EXPECT_EQ(outcome.play.touches, 1) << outcome.play.finding;
+}
+
+TEST(CuriousRule, TriesWhatItsLastTapBroughtOutNextHoweverLongItWaitedForAHint) {
+    automationtest::TemporaryFolder settings;
+    automation::HeadlessSession session(automationtest::sessionOptions(settings.path()));
+    session.runner().files().setSearchPaths({"Sounds"});
+    session.runScene(rooms::createRoomScene<ChooserRoom>());
+    automation::ToolOffsets offsets;
+    automation::RoomPlayer player(session, offsets, "test room");
+    const automation::RoomPlay play = player.play();
+    EXPECT_TRUE(play.finished) << play.finding;
+    // The style, then Done: the decoys drawn above Done are left alone, though Done appeared
+    // longer ago than "just" by the time the wait for a hint was over.
+    EXPECT_EQ(play.touches, 2) << play.finding;
 }
 
 TEST(CuriousRule, GivesUpWithinItsBoundsAndSaysWhereAndWhatItTried) {

@@ -14,6 +14,7 @@ namespace {
 constexpr double kSettleSeconds = 0.25;     // a child looks before it reaches out
 constexpr double kCuriousWatchSeconds = 1.0;
 constexpr double kOnARollWaitSeconds = 2.0;
+constexpr double kLookAgainSeconds = 0.5;
 constexpr int kPressFrames = 2;
 constexpr int kHintReactionFrames = 12;     // how long a press waits for the hints to answer
 constexpr std::size_t kRememberedTries = 6;
@@ -243,6 +244,10 @@ void RoomPlayer::hintTurn() {
         curiousRounds_ = 0;
     } else {
         ++fruitlessPresses_;
+        // Nothing answered: the child looks a moment before it tries again (a hint left over
+        // from the last step may be about to go, or the next one about to show).
+        const int stage = stage_;
+        waitFor([&] { return !look_.hints.sameAs(hints) || interrupted() || stage_ != stage; }, kLookAgainSeconds);
     }
 }
 

@@ -1,6 +1,8 @@
 // The player bot on the real game: from the start of the app through the title screen and the
 // level selection into the bathroom, played to its level-complete panel by the hints alone, as
-// the demo does it (a screenshot when each stage begins and mid-task, and a contact sheet).
+// the demo does it (a screenshot when each stage begins and mid-task, and a contact sheet); and
+// the desktop program's `--autoplay all`, every room of the house one after another, as a child
+// goes from room to room.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,5 +42,16 @@ TEST(PlayerBot, FinishesTheBathroomFromTheLevelSelectionByItsHints) {
     EXPECT_GT(width, 1366) << "six thumbnails a row";
     EXPECT_GT(height, 768) << "a stage number under each of some thirty thumbnails";
 }
+
+#ifdef NESTSWEEP_EXECUTABLE
+TEST(PlayerBot, TheDesktopProgramFinishesEveryRoomThereIs) {
+    TemporaryFolder settings;
+    const automationtest::ProgramRun run =
+        automationtest::runProgram("--headless --autoplay all --interstitial-after 0 --settings '" + settings.path() + "'");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("NOT finished"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.out.find("summary: "), std::string::npos) << run.out;
+}
+#endif
 
 }  // namespace

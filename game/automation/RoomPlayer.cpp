@@ -81,6 +81,7 @@ void RoomPlayer::beginStage(int stage) {
     curiousRoundTries_ = 0;
     curiousRounds_ = 0;
     onARoll_ = false;
+    putAway_.clear();
     lastTries_.clear();
 }
 
@@ -352,6 +353,7 @@ void RoomPlayer::playHeld(Grip& grip, bool hintsChanged) {
             return;
         } else if (grip.held && !hints.any()) {
             putInPlace_ = carryOverShapes(grip);
+            if (putInPlace_) putAway_.push_back(grip.held);
             return;
         } else {
             return;  // a tap: it did what it does

@@ -187,6 +187,7 @@ private:
     int curiousRoundTries_ = 0;                       // curious tries this round
     int curiousRounds_ = 0;
     bool putInPlace_ = false;                         // the last carry put what was held in place
+    std::vector<const engine::Sprite*> putAway_;      // what the bot put in place this stage
     bool onARoll_ = false;                            // a curious try put something in place this stage
     int pressShift_ = 0;                              // the shift that last made a press answer
     int lastShift_ = 0;                               // the shift of the last press

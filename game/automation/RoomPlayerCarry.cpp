@@ -1,7 +1,8 @@
 // RoomPlayer: with something in hand and no hint saying where it goes (see RoomPlayer.h). The
 // child watches a moment first (what a pick-up brings, such as a place that starts to blink
 // from nothing, takes that long to show), carries the thing over the shapes on screen, most
-// striking first and looking afresh before each, and rubs where one reacts. When none does, it
+// striking first and looking afresh before each (what it put in place before left out), and
+// rubs where one reacts. When none does, it
 // sweeps the thing across the biggest pictures in rows closer than the thing's half size (a
 // place drawn inside a picture, at no picture's centre, is passed too), lets go of it over
 // them a box apart, taking it up again each time it goes back (a place that takes a thing
@@ -57,7 +58,9 @@ bool RoomPlayer::carryOverShapes(Grip& grip) {
     waitFor([&] { return heldStop(grip); }, kHeldWatchSeconds);
     engine::Vec2 offset;
     offsets_.knows(grip.tool, offset);
+    // Nor over what it put in place before: that place is taken.
     std::vector<const engine::Sprite*> tried{grip.held};
+    tried.insert(tried.end(), putAway_.begin(), putAway_.end());
     for (std::size_t i = 0; i < kMostShapes; ++i) {
         if (heldStop(grip)) return false;
         const std::vector<const SeenSprite*> order =

@@ -1,12 +1,12 @@
 // RoomPlayer: with something in hand and no hint saying where it goes (see RoomPlayer.h). The
 // child watches a moment first (what a pick-up brings, such as a place that starts to blink
-// from nothing, takes that long to show), carries the thing over the shapes on screen, most
-// striking first and looking afresh before each (what it put in place before left out), and
-// rubs where one reacts. When none does, it
-// sweeps the thing across the biggest pictures in rows closer than the thing's half size (a
-// place drawn inside a picture, at no picture's centre, is passed too), lets go of it over
-// them a box apart, taking it up again each time it goes back (a place that takes a thing
-// only when it is let go), and at last sweeps the whole screen.
+// from nothing, takes that long to show), then carries the thing over the shapes on screen,
+// most striking first, looking afresh before each and leaving out what it put in place before,
+// and rubs where one reacts. When none takes it, it sweeps the thing across the biggest
+// pictures in rows closer than the thing's half size (a place drawn inside a picture, at no
+// picture's centre, is passed too), lets go of it over them a box apart, taking it up again
+// each time it goes back (a place that takes a thing only when it is let go), and at last
+// sweeps the whole screen.
 #include "automation/RoomPlayer.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 //  - Or the place is a silhouette that starts to blink from nothing once the part is taken
 //    (and there is no board): only a child who watches a moment sees it, and goes straight there.
 //  - Or the silhouette flashes, gone most of the time: a child still knows it is there.
+//  - Or the place inside the board takes the part only when it is let go there.
 //  - Or the part fits nowhere: the bot gives up within its bounds and says what it tried.
 #include <gtest/gtest.h>
 
@@ -23,12 +24,13 @@ namespace {
 
 using engine::Vec2;
 
-enum class Place { InsideTheBoard, BlinksIn, FlashesIn, Nowhere };
+enum class Place { InsideTheBoard, OnLetGo, BlinksIn, FlashesIn, Nowhere };
 
 constexpr Vec2 kPartStart{1600, 400};
 constexpr Vec2 kPartHome{1200, 400};
 constexpr Vec2 kBoardAt{600, 330};        // 880 x 440: x 160..1040, y 110..550
 constexpr Vec2 kPlaceInBoard{330, 200};   // 270 left of and 130 below the board's centre
+constexpr Vec2 kLetGoPlace{520, 260};     // 80 left of and 70 below it
 constexpr Vec2 kSilhouetteAt{1000, 110};  // low: a sweep from the top comes last
 constexpr Vec2 kDecoys[] = {{330, 200}, {600, 330}, {1000, 110}, {1200, 600}};
 constexpr float kDecoyHalf = 50.0f;       // of BR_Items_1.png, 120 x 140, give or take
@@ -61,7 +63,7 @@ protected:
         engine::Layer* closeUp = addCloseUp(20);
         closeUp->setScale(1);  // open from the start
         addSprite("BedRoom_Bg.png", Vec2(683, 384), 0, closeUp);  // the opaque backdrop
-        if (place == Place::InsideTheBoard) addSprite("Office_KeyBoard_Keyboard.png", kBoardAt, 1, closeUp);
+        if (place == Place::InsideTheBoard || place == Place::OnLetGo) addSprite("Office_KeyBoard_Keyboard.png", kBoardAt, 1, closeUp);
         silhouette = addSprite("OfficeKeyboard_Parts_ (1).png", kSilhouetteAt, 1, closeUp);
         silhouette->setOpacity(0);
         part = addSprite("OfficeKeyboard_Parts_ (1).png", kPartStart, 2, closeUp);
@@ -88,24 +90,30 @@ protected:
     void touchMovedForTool(int) override {
         if (!toolHeld) return;
         part->setPosition(touchPoint);
-        if (!engine::contains(boxInRoom(part), placePoint())) return;
-        toolHeld = false;
-        fittedAt = now();
-        silhouette->stopAllActions();
-        part->runAction(engine::MoveTo::create(0.2f, placePoint()));
-        hudLayer->func_OpenLevelcomplete();
+        if (place != Place::OnLetGo) fitIfOnItsPlace();
     }
     void touchEndedForTool(int) override {
         if (!toolHeld) return;
+        if (place == Place::OnLetGo && fitIfOnItsPlace()) return;
         toolHeld = false;
         part->runAction(engine::MoveTo::create(0.5f, kPartHome));
     }
 
 private:
+    bool fitIfOnItsPlace() {
+        if (!engine::contains(boxInRoom(part), placePoint())) return false;
+        toolHeld = false;
+        fittedAt = now();
+        silhouette->stopAllActions();
+        part->runAction(engine::MoveTo::create(0.2f, placePoint()));
+        hudLayer->func_OpenLevelcomplete();
+        return true;
+    }
     static double now() { return engine::Runner::instance()->totalTime(); }
     static Vec2 placePoint() {
         switch (place) {
             case Place::InsideTheBoard: return kPlaceInBoard;
+            case Place::OnLetGo: return kLetGoPlace;
             case Place::BlinksIn:
             case Place::FlashesIn: return kSilhouetteAt;
             case Place::Nowhere: break;
@@ -154,6 +162,13 @@ TEST(CarryRule, SweepsTheHeldPartAcrossTheBoardToAPlaceAtNoPicturesCentre) {
     EXPECT_TRUE(outcome.play.finished) << outcome.play.finding;
     EXPECT_GE(outcome.fittedAt, 0);
     EXPECT_EQ(outcome.play.touches, 1) << "the part that slid in, taken once and fitted";
+    expectNoPressOnTheHiddenDecoys(outcome);
+}
+
+TEST(CarryRule, LetsGoOverTheBoardWhereThePlaceTakesThePartOnlyWhenLetGo) {
+    const Outcome outcome = playPuzzle(Place::OnLetGo);
+    EXPECT_TRUE(outcome.play.finished) << outcome.play.finding;
+    EXPECT_GE(outcome.fittedAt, 0);
     expectNoPressOnTheHiddenDecoys(outcome);
 }
 

@@ -7,7 +7,8 @@
 //  - Or the place is a silhouette that starts to blink from nothing once the part is taken
 //    (and there is no board): only a child who watches a moment sees it, and goes straight there.
 //  - Or the silhouette flashes, gone most of the time: a child still knows it is there.
-//  - Or the place inside the board takes the part only when it is let go there.
+//  - Or the place inside the board takes the part only when it is let go there, found by
+//    letting go across the board, or shown by a hand from the part to it.
 //  - Or the part fits nowhere: the bot gives up within its bounds and says what it tried.
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 
 using engine::Vec2;
 
-enum class Place { InsideTheBoard, OnLetGo, BlinksIn, FlashesIn, Nowhere };
+enum class Place { InsideTheBoard, OnLetGo, HandToLetGo, BlinksIn, FlashesIn, Nowhere };
 
 constexpr Vec2 kPartStart{1600, 400};
 constexpr Vec2 kPartHome{1200, 400};
@@ -63,19 +64,25 @@ protected:
         engine::Layer* closeUp = addCloseUp(20);
         closeUp->setScale(1);  // open from the start
         addSprite("BedRoom_Bg.png", Vec2(683, 384), 0, closeUp);  // the opaque backdrop
-        if (place == Place::InsideTheBoard || place == Place::OnLetGo) addSprite("Office_KeyBoard_Keyboard.png", kBoardAt, 1, closeUp);
+        if (place == Place::InsideTheBoard || place == Place::OnLetGo || place == Place::HandToLetGo) addSprite("Office_KeyBoard_Keyboard.png", kBoardAt, 1, closeUp);
         silhouette = addSprite("OfficeKeyboard_Parts_ (1).png", kSilhouetteAt, 1, closeUp);
         silhouette->setOpacity(0);
         part = addSprite("OfficeKeyboard_Parts_ (1).png", kPartStart, 2, closeUp);
     }
-    void enterTool(int) override { part->runAction(engine::MoveTo::create(0.5f, kPartHome)); }
-    void showToolHints(int) override {}  // never a hint
+    void enterTool(int) override {
+        part->runAction(engine::MoveTo::create(0.5f, kPartHome));
+        if (place == Place::HandToLetGo) scheduleShowHint(0.6f);
+    }
+    void showToolHints(int) override {  // never a hint but the hand of that one variant
+        if (place == Place::HandToLetGo) hintLayer->func_ShowHandHint(0, kPartHome, kLetGoPlace);
+    }
     void touchBeganForTool(int) override {
         presses.push_back(touchPoint);
         if (toolHeld || !engine::contains(boxInRoom(part), touchPoint) || part->numberOfRunningActions() > 0) return;
         toolHeld = true;
         if (pickedAt < 0) pickedAt = now();
         hudLayer->func_HideBtns();
+        hintLayer->func_HideAllHints();
         if (place == Place::BlinksIn && silhouette->numberOfRunningActions() == 0) {
             // From nothing up to half, then half to a fifth and back: a place that shows itself
             // only to a child who looks a moment after taking the part.
@@ -90,11 +97,11 @@ protected:
     void touchMovedForTool(int) override {
         if (!toolHeld) return;
         part->setPosition(touchPoint);
-        if (place != Place::OnLetGo) fitIfOnItsPlace();
+        if (place != Place::OnLetGo && place != Place::HandToLetGo) fitIfOnItsPlace();
     }
     void touchEndedForTool(int) override {
         if (!toolHeld) return;
-        if (place == Place::OnLetGo && fitIfOnItsPlace()) return;
+        if ((place == Place::OnLetGo || place == Place::HandToLetGo) && fitIfOnItsPlace()) return;
         toolHeld = false;
         part->runAction(engine::MoveTo::create(0.5f, kPartHome));
     }
@@ -113,7 +120,8 @@ private:
     static Vec2 placePoint() {
         switch (place) {
             case Place::InsideTheBoard: return kPlaceInBoard;
-            case Place::OnLetGo: return kLetGoPlace;
+            case Place::OnLetGo:
+            case Place::HandToLetGo: return kLetGoPlace;
             case Place::BlinksIn:
             case Place::FlashesIn: return kSilhouetteAt;
             case Place::Nowhere: break;
@@ -170,6 +178,14 @@ TEST(CarryRule, LetsGoOverTheBoardWhereThePlaceTakesThePartOnlyWhenLetGo) {
     EXPECT_TRUE(outcome.play.finished) << outcome.play.finding;
     EXPECT_GE(outcome.fittedAt, 0);
     expectNoPressOnTheHiddenDecoys(outcome);
+}
+
+TEST(CarryRule, LetsGoAtTheEndOfAHandWhereAMomentsRubChangesNothing) {
+    const Outcome outcome = playPuzzle(Place::HandToLetGo);
+    ASSERT_TRUE(outcome.play.finished) << outcome.play.finding;
+    EXPECT_EQ(outcome.play.touches, 1) << outcome.play.finding;
+    // Rubbing there the way a tool is tried, point by point, takes some 40 s.
+    EXPECT_LT(outcome.fittedAt - outcome.pickedAt, 3.0);
 }
 
 TEST(CarryRule, WatchesAMomentAfterThePickUpAndGoesStraightToThePlaceThatBlinksIn) {

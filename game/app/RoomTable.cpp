@@ -4,6 +4,7 @@
 
 #include "app/RoomStandIn.h"
 #include "rooms/BathRoomCleaning.h"
+#include "rooms/GardenCleaning.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr RoomEntry kRooms[kRoomCount] = {
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &standIn<4>},
     {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},
     {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},
-    {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},
+    {7, "GardenCleaning", "GARDEN", RoomFamily::B, &GardenCleaning::createScene},
     {8, "GarageCleaning", "GARAGE", RoomFamily::A, &standIn<8>},
 };
 

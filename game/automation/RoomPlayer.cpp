@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/runner.h"
 
@@ -76,6 +77,7 @@ void RoomPlayer::beginStage(int stage) {
     curiousSeen_.clear();
     curiousRounds_ = 0;
     lastTries_.clear();
+    handEndsLetGo_.clear();
 }
 
 void RoomPlayer::endStage() {
@@ -269,11 +271,17 @@ bool RoomPlayer::pressAndPlay(engine::Vec2 at, Aim aim) {
     grip.before = look_.hints;
     grip.at = at;
     grip.stage = stage_;
+    std::unordered_map<const engine::Sprite*, engine::Vec2> placesBefore;  // pointers only compared
+    for (const SeenSprite& s : look_.sprites) placesBefore[s.sprite] = s.position;
     session_.touchDown(at);
     if (!firstPressShown_ && observer_) observer_->midTask(stage_);
     firstPressShown_ = true;
     frames(kPressFrames);
     grip.held = findFollower(at, grip.tool);
+    if (grip.held) {
+        auto found = placesBefore.find(grip.held);
+        grip.heldFrom = found != placesBefore.end() ? found->second : at;
+    }
     if (grip.tool.empty()) {
         if (const SeenSprite* under = look_.topmostAt(at)) grip.tool = under->picture;
     }
@@ -295,7 +303,9 @@ void RoomPlayer::playHeld(Grip& grip, bool hintsChanged) {
         const engine::Vec2 to = grip.before.handTo;
         slideTo(to);
         const HintView shown = look_.hints;
-        workOn(grip, to, [&] { return stageMoved(grip.stage) || (look_.hints.any() && !look_.hints.sameAs(shown)); });
+        const auto done = [&] { return stageMoved(grip.stage) || (look_.hints.any() && !look_.hints.sameAs(shown)); };
+        if (letGoAtHandEnd(grip, to, done)) return;
+        workOn(grip, to, done);
         return;
     }
     for (int round = 0; round < 3; ++round) {

@@ -81,6 +81,7 @@ private:
         HintView before;                 ///< the hints before the press
         engine::Vec2 at;                 ///< where the finger went down
         const engine::Sprite* held = nullptr;  ///< what follows the finger (null: nothing seen)
+        engine::Vec2 heldFrom;           ///< where the held thing was before it was taken
         std::string tool;                ///< the held thing's picture (the offsets' key)
         int stage = 0;
     };
@@ -135,6 +136,16 @@ private:
     bool workOn(Grip& grip, engine::Vec2 marked, const std::function<bool()>& done);
     bool carryTo(Grip& grip, engine::Vec2 marked);
     void carryOverShapes(Grip& grip);
+    /// At the end of a hand that rubbing there does not answer: lets go, once per hand end and
+    /// stage. Returns whether it let go (the turn is then over).
+    bool letGoAtHandEnd(Grip& grip, engine::Vec2 to, const std::function<bool()>& done);
+    /// Lets the held thing go over spots of the shapes in turn until one keeps it.
+    void letGoOverShapes(Grip& grip, const std::vector<engine::Rect>& shapes);
+    /// Lets go where the finger is and watches the thing come to rest: true when it did not
+    /// come back to where it was taken from (it was put in place).
+    bool letGoAndSee(Grip& grip);
+    /// Takes the thing that came back once more (it may refuse a moment); whether it follows.
+    bool takeAgain(Grip& grip);
 
     HeadlessSession& session_;
     ToolOffsets& offsets_;
@@ -163,6 +174,9 @@ private:
     int lastShift_ = 0;                               // the shift of the last press
     int fruitlessPresses_ = 0;                        // hint presses in a row nothing answered
     std::vector<std::string> lastTries_;              // the last few things done, for reports
+    std::vector<long> handEndsLetGo_;                 // this stage's hand ends let go at, by rounded point
+    bool placedBefore_ = false;                       // a let-go put something in place this run
+    engine::Vec2 lastPlacedAt_;                       // where it was let go then
 };
 
 }  // namespace automation

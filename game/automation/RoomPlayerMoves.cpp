@@ -25,6 +25,14 @@ constexpr int kMostChunks = 30;            // 600 moves: far more than a 255-opa
 constexpr std::size_t kMostOffsetsTried = 90;
 constexpr std::size_t kMostShapes = 12;
 constexpr int kMostArrowTurns = 60;         // more than the 50 numbered arrows there are
+constexpr std::size_t kMostLetGoes = 24;    // spots a held thing is let go over in one turn
+constexpr float kResting = 0.5f;            // a let-go thing that moves less is at rest
+constexpr int kRestFrames = 6;
+constexpr double kMostRestSeconds = 1.5;
+constexpr float kCameBack = 12.0f;          // this near where it was taken from: it came back
+constexpr int kTakeAgainAttempts = 8;
+constexpr double kTakeAgainPause = 0.3;
+constexpr int kPressFrames = 2;
 // Where a carried item may have to go, from the arrow's tip: on it, then below (the arrow may
 // stand above the place), then around.
 constexpr engine::Vec2 kCarryShifts[] = {{0, 0}, {0, -50}, {0, -100}, {0, 50}, {50, -50}, {-50, -50}};
@@ -193,12 +201,15 @@ void RoomPlayer::carryOverShapes(Grip& grip) {
     engine::Vec2 offset;
     offsets_.knows(grip.tool, offset);
     std::vector<engine::Vec2> shapes;
+    std::vector<engine::Rect> boxes;
     std::vector<std::string> names;
     for (const SeenSprite* s : history_.curiousOrder(look_, session_.now(), skip, look_.menuButton)) {
         if (shapes.size() >= kMostShapes) break;
         shapes.push_back(s->centre());
+        boxes.push_back(s->box);
         names.push_back(s->picture);
     }
+    bool anythingReacted = false;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (interrupted() || stageMoved(grip.stage) || look_.hints.any()) return;
         noteTry("carry " + grip.tool + " over " + names[i] + " at " + describePoint(shapes[i]));
@@ -216,7 +227,99 @@ void RoomPlayer::carryOverShapes(Grip& grip) {
             if (interrupted() || stageMoved(grip.stage) || look_.hints.any()) return;
             if (!changedSince(step)) break;
         }
+        anythingReacted = true;
     }
+    // Nothing reacted to it being carried: a thing may fit only where it is let go.
+    if (!anythingReacted) letGoOverShapes(grip, boxes);
+}
+
+// --- Letting go to see whether it stays ------------------------------------------------------------
+
+bool RoomPlayer::letGoAtHandEnd(Grip& grip, engine::Vec2 to, const std::function<bool()>& done) {
+    if (!grip.held) return false;
+    const long key = std::lround(to.x / 20.0f) * 100000 + std::lround(to.y / 20.0f);
+    if (std::find(handEndsLetGo_.begin(), handEndsLetGo_.end(), key) != handEndsLetGo_.end()) return false;
+    engine::Vec2 offset;
+    offsets_.knows(grip.tool, offset);
+    const Snapshot before = snapshot(to);
+    rubAround(to + offset, kTrialMoves);
+    if (done() || interrupted() || changedSince(before)) return false;  // it works by rubbing
+    handEndsLetGo_.push_back(key);
+    noteTry("let go of " + grip.tool + " at the hand's end " + describePoint(to));
+    // Put in place or come back, the finger is up now; a hand that comes back again is rubbed at
+    // next time.
+    letGoAndSee(grip);
+    return true;
+}
+
+void RoomPlayer::letGoOverShapes(Grip& grip, const std::vector<engine::Rect>& shapes) {
+    const SeenSprite* held = look_.find(grip.held);
+    if (!held || held->area() <= 0) return;
+    const engine::Size size = held->box.size;
+    // The shape where a let-go worked before comes first; the one it was taken from is left out.
+    std::vector<engine::Rect> order;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const engine::Rect& box : shapes) {
+            if (engine::contains(box, grip.heldFrom)) continue;
+            const bool worked = placedBefore_ && engine::contains(box, lastPlacedAt_);
+            if (worked == (pass == 0)) order.push_back(box);
+        }
+    }
+    // Spots a held-thing apart cover a big shape: a place the size of the thing meets one of them.
+    std::vector<engine::Vec2> spots;
+    for (const engine::Rect& box : order) {
+        const int columns = std::max(1, static_cast<int>(std::ceil(box.size.width / (2 * size.width))));
+        const int rows = std::max(1, static_cast<int>(std::ceil(box.size.height / (2 * size.height))));
+        for (int row = rows - 1; row >= 0; --row) {
+            for (int column = 0; column < columns; ++column) {
+                spots.push_back({box.minX() + (static_cast<float>(column) + 0.5f) * box.size.width / static_cast<float>(columns),
+                                 box.minY() + (static_cast<float>(row) + 0.5f) * box.size.height / static_cast<float>(rows)});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < spots.size() && i < kMostLetGoes; ++i) {
+        if (interrupted() || stageMoved(grip.stage) || look_.hints.any()) return;
+        noteTry("let go of " + grip.tool + " at " + describePoint(spots[i]));
+        slideTo(spots[i]);
+        if (letGoAndSee(grip) || !takeAgain(grip)) return;
+    }
+}
+
+bool RoomPlayer::letGoAndSee(Grip& grip) {
+    const engine::Vec2 letGoAt = session_.fingerPoint();
+    release();
+    engine::Vec2 last = letGoAt;
+    int stillFrames = 0;
+    waitFor([&] {
+        const SeenSprite* now = look_.find(grip.held);
+        if (!now) return true;
+        stillFrames = engine::distance(now->position, last) < kResting ? stillFrames + 1 : 0;
+        last = now->position;
+        return stillFrames >= kRestFrames;
+    }, kMostRestSeconds);
+    const SeenSprite* now = look_.find(grip.held);
+    const bool cameBack = now && now->shown && now->area() > 0 && engine::distance(now->position, grip.heldFrom) < kCameBack;
+    if (!cameBack) {
+        placedBefore_ = true;
+        lastPlacedAt_ = letGoAt;
+        announceMidTask(grip.stage);
+    }
+    return !cameBack;
+}
+
+bool RoomPlayer::takeAgain(Grip& grip) {
+    for (int attempt = 0; attempt < kTakeAgainAttempts && !interrupted(); ++attempt) {
+        const SeenSprite* now = look_.find(grip.held);
+        if (!now || !now->shown) return false;
+        const engine::Vec2 at = now->position;
+        session_.touchDown(at);
+        frames(kPressFrames);
+        std::string picture;
+        if (findFollower(at, picture) == grip.held) return true;
+        release();
+        waitFor([] { return false; }, kTakeAgainPause);  // it may not be taken again at once
+    }
+    return false;
 }
 
 }  // namespace automation

@@ -67,36 +67,38 @@ bool GardenPlayer::openFlowerBed() {
 }
 
 bool GardenPlayer::dig() {
-    for (int round = 1; round <= garden::kPotCount; ++round) {
-        if (!waitFor([&] { return run_.hints().arrow && room_.shovel->numberOfRunningActions() == 0; }, kStepWait,
-                     "arrow on the idle shovel")) {
-            return false;
-        }
-        run_.press(run_.hints().arrowTip - Vec2(0, 50));
+    while (room_.dugCount < garden::kPotCount) {
+        // After a release no arrow comes back: the child takes the shovel it was shown before.
+        if (!waitFor([&] { return room_.shovel->numberOfRunningActions() == 0; }, kStepWait, "idle shovel")) return false;
+        run_.game().step();  // the arrow of a finished dig takes its place
+        if (room_.dugCount == garden::kPotCount) break;
+        run_.press(run_.hints().arrow ? run_.hints().arrowTip - Vec2(0, 50) : run_.at(room_.shovel));
         const GardenHints pots = run_.hints();
         if (!room_.flowerToolHeld || pots.arrows.empty()) return fail("the shovel was not taken");
         const int k = pots.arrows.back();  // the nearest pot first: the blade passes no other
+        const int dug = room_.dugCount + 1;
         run_.glide(run_.at(room_.sownSeeds[k]) - garden::kShovelProbe, 12);
         run_.lift();
-        const int dug = round;
         if (!waitFor([&] { return room_.dugCount == dug; }, 5.0, "pot " + std::to_string(k) + " dug")) return false;
     }
     return waitFor([&] { return room_.flowerStep == 2; }, 2.0, "sowing step");
 }
 
 bool GardenPlayer::sow() {
-    for (int round = 1; round <= garden::kPotCount; ++round) {
-        if (!waitFor([&] { return run_.hints().arrow && room_.looseSeed->numberOfRunningActions() == 0; }, kStepWait,
-                     "arrow on the seed bag")) {
+    while (room_.sownCount < garden::kPotCount) {
+        // After a release no arrow comes back: the child presses where it was shown before.
+        if (!waitFor([&] { return room_.looseSeed->numberOfRunningActions() == 0 && room_.seedBag->numberOfRunningActions() == 0; },
+                     kStepWait, "idle seed")) {
             return false;
         }
-        run_.press(run_.hints().arrowTip);
+        run_.game().step();  // the arrow of a finished sowing takes its place
+        run_.press(run_.hints().arrow ? run_.hints().arrowTip : run_.at(room_.looseSeed));
         const GardenHints pots = run_.hints();
         if (!room_.flowerToolHeld || pots.arrows.empty()) return fail("the seed was not taken");
         const int k = pots.arrows.back();
+        const int sown = room_.sownCount + 1;
         run_.glide(run_.at(room_.sownSeeds[k]), 12);
         run_.lift();
-        const int sown = round;
         if (!waitFor([&] { return room_.sownCount == sown; }, 3.0, "pot " + std::to_string(k) + " sown")) return false;
     }
     return waitFor([&] { return room_.flowerStep == 3; }, 2.0, "watering step");
@@ -109,7 +111,7 @@ bool GardenPlayer::water() {
     }
     run_.press(run_.at(room_.wateringCan));
     const GardenHints pots = run_.hints();
-    if (!room_.flowerToolHeld || pots.arrows.size() != garden::kPotCount) return fail("the can was not taken");
+    if (!room_.flowerToolHeld || pots.arrows.empty()) return fail("the can was not taken");
     for (auto it = pots.arrows.rbegin(); it != pots.arrows.rend(); ++it) {
         const Vec2 finger = run_.at(room_.sownSeeds[*it]) - garden::kCanProbe;
         run_.glide(finger, 10);
@@ -124,7 +126,7 @@ bool GardenPlayer::water() {
 // --- Task 2: litter ---------------------------------------------------------------------------------------
 
 bool GardenPlayer::sortLitter() {
-    for (int round = 0; round < 2 * garden::kLitterCount; ++round) {
+    while (room_.binnedCount < 2 * garden::kLitterCount) {
         if (!waitFor([&] { return !run_.hints().arrows.empty(); }, kHintWait, "arrows on the litter")) return false;
         const int n = run_.hints().arrows.front();
         engine::Sprite* piece = n <= garden::kLitterCount ? room_.dryLitter[n] : room_.wetLitter[n - garden::kLitterCount];
@@ -148,10 +150,15 @@ bool GardenPlayer::openBench() {
 }
 
 bool GardenPlayer::blowLeaves() {
-    if (!waitForHand("blower")) return false;
-    if (!waitFor([&] { return !room_.isBusy(); }, 2.0, "end of the opening's busy time")) return false;
-    run_.press(run_.hints().handFrom);
-    if (!room_.toolHeld) return fail("the blower was not taken");
+    if (!room_.toolHeld) {
+        // The hand shows the blower once; after a release the child takes it again by itself.
+        if (!waitFor([&] { return !room_.isBusy() && room_.blower->numberOfRunningActions() == 0; }, kStepWait,
+                     "blower at rest")) {
+            return false;
+        }
+        run_.press(run_.hints().hand ? run_.hints().handFrom : run_.at(room_.blower));
+        if (!room_.toolHeld) return fail("the blower was not taken");
+    }
     for (int k = 1; k <= room_.leaves.count() && room_.benchStep == 1; ++k) {
         run_.glide(run_.at(room_.leaves[k]) - garden::kBlowerProbe, 8);
     }
@@ -176,15 +183,20 @@ bool GardenPlayer::fitPlank() {
 }
 
 bool GardenPlayer::dropScrews() {
-    if (!waitForHand("screw")) return false;
-    for (int k = 1; k <= garden::kScrewCount; ++k) {
+    while (room_.benchStep == 4) {
+        int k = 1;
+        while (k <= garden::kScrewCount && !GardenCleaning::isLive(room_.screws[k])) ++k;
+        if (k > garden::kScrewCount) break;  // both landed: the step moves on
         engine::Sprite* screw = room_.screws[k];
-        if (!waitFor([&] { return !room_.isBusy() && screw->numberOfRunningActions() == 0; }, 2.0, "screw at home")) {
+        if (!waitFor([&] { return !room_.isBusy() && screw->numberOfRunningActions() == 0; }, 2.0, "screw at rest")) {
             return false;
         }
         run_.press(run_.at(screw));
         if (!room_.toolHeld || !run_.hints().shows(k)) return fail("screw " + std::to_string(k) + " was not taken");
-        run_.glide(run_.at(room_.holeMarkers[k]), 12);  // the hole the arrow marks
+        const Vec2 hole = run_.at(room_.holeMarkers[k]);  // the hole its arrow marks
+        run_.glide(Vec2(run_.at(screw).x, 600), 6);       // up, clear of the other hole
+        run_.glide(Vec2(hole.x, 600), 10);
+        run_.glide(hole, 6);
         run_.lift();
         if (!waitFor([&] { return screw->opacity() == garden::kBinnedOpacity && screw->numberOfRunningActions() == 0; },
                      2.0, "screw " + std::to_string(k) + " in its hole")) {
@@ -196,12 +208,13 @@ bool GardenPlayer::dropScrews() {
 
 bool GardenPlayer::hammerScrews() {
     // No hint until the hammer is held: the child takes the hammer that came back.
-    for (int round = 1; round <= garden::kScrewCount; ++round) {
-        if (!waitFor([&] { return GardenCleaning::isLive(room_.hammer) && room_.hammer->numberOfRunningActions() == 0 &&
-                               !room_.isBusy(); },
+    while (room_.benchStep == 5) {
+        if (!waitFor([&] { return room_.benchStep != 5 || (GardenCleaning::isLive(room_.hammer) &&
+                                                           room_.hammer->numberOfRunningActions() == 0 && !room_.isBusy()); },
                      kStepWait, "hammer at its place")) {
             return false;
         }
+        if (room_.benchStep != 5) break;
         run_.press(run_.at(room_.hammer));
         const GardenHints screws = run_.hints();
         if (!room_.toolHeld || screws.arrows.empty()) return fail("the hammer was not taken");
@@ -233,10 +246,14 @@ bool GardenPlayer::paint(int colour) {
 // --- Task 4: the fence ------------------------------------------------------------------------------------
 
 bool GardenPlayer::wipeFence() {
-    if (!waitFor([&] { return run_.hints().arrow; }, kHintWait, "arrow on the cloth")) return false;
-    run_.press(run_.hints().arrowTip - Vec2(0, 100));
+    // The arrow shows the cloth once; after a release the child takes it again by itself.
+    if (!waitFor([&] { return room_.cloth->numberOfRunningActions() == 0 && !room_.isBusy(); }, kStepWait, "cloth at rest")) {
+        return false;
+    }
+    run_.game().step();
+    run_.press(run_.hints().arrow ? run_.hints().arrowTip - Vec2(0, 100) : run_.at(room_.cloth));
     const GardenHints stains = run_.hints();
-    if (!room_.toolHeld || stains.arrows.size() != 4) return fail("the cloth was not taken");
+    if (!room_.toolHeld || stains.arrows.empty()) return fail("the cloth was not taken");
     for (int k : stains.arrows) {
         if (room_.fenceStains[k]->opacity() == 0) continue;
         const Vec2 stain = run_.at(room_.fenceStains[k]);
@@ -255,7 +272,7 @@ bool GardenPlayer::openFountain() {
 }
 
 bool GardenPlayer::clearGarbage() {
-    for (int round = 0; round < garden::kGarbageCount; ++round) {
+    while (room_.clearedCount < garden::kGarbageCount) {
         if (!waitFor([&] { return !run_.hints().arrows.empty(); }, kHintWait, "arrows on the garbage")) return false;
         const int k = run_.hints().arrows.front();
         engine::Sprite* piece = room_.garbage[k];
@@ -277,18 +294,21 @@ bool GardenPlayer::openPipeBoard() {
 }
 
 bool GardenPlayer::layPipes() {
-    if (!waitForHand("first pipe piece")) return false;
-    const GardenHints hand = run_.hints();
-    run_.carry(hand.handFrom, hand.handTo, 12);
-    for (int laid = 1; laid <= garden::kPipeCount; ++laid) {
-        if (!waitFor([&] { return room_.laidCount == laid; }, 2.0, std::to_string(laid) + " pipes laid")) return false;
-        if (laid == garden::kPipeCount) break;
+    if (room_.laidCount == 0) {
+        if (!waitForHand("first pipe piece")) return false;
+        const GardenHints hand = run_.hints();
+        run_.carry(hand.handFrom, hand.handTo, 12);
+        if (!waitFor([&] { return room_.laidCount == 1; }, 2.0, "the first pipe laid")) return false;
+    }
+    while (room_.laidCount < garden::kPipeCount) {
         // The next piece the tray shows, onto the gap of its shape.
         if (!waitFor([&] { return !room_.isBusy(); }, 2.0, "end of the lay's busy time")) return false;
         int k = 1;
         while (k <= room_.pipePieces.count() && !GardenCleaning::isLive(room_.pipePieces[k])) ++k;
         if (k > room_.pipePieces.count()) return fail("no piece left in the tray");
+        const int laid = room_.laidCount + 1;
         run_.carry(run_.at(room_.pipePieces[k]), run_.at(room_.laidPipes[k]), 12);
+        if (!waitFor([&] { return room_.laidCount == laid; }, 2.0, "pipe " + std::to_string(k) + " laid")) return false;
     }
     return true;
 }

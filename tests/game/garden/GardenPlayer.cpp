@@ -152,6 +152,7 @@ bool GardenPlayer::openBench() {
 bool GardenPlayer::blowLeaves() {
     if (!room_.toolHeld) {
         // The hand shows the blower once; after a release the child takes it again by itself.
+        run_.advanceUntil([&] { return run_.hints().hand; }, 2.0);
         if (!waitFor([&] { return !room_.isBusy() && room_.blower->numberOfRunningActions() == 0; }, kStepWait,
                      "blower at rest")) {
             return false;
@@ -247,6 +248,7 @@ bool GardenPlayer::paint(int colour) {
 
 bool GardenPlayer::wipeFence() {
     // The arrow shows the cloth once; after a release the child takes it again by itself.
+    run_.advanceUntil([&] { return run_.hints().arrow; }, 2.0);
     if (!waitFor([&] { return room_.cloth->numberOfRunningActions() == 0 && !room_.isBusy(); }, kStepWait, "cloth at rest")) {
         return false;
     }

@@ -41,6 +41,15 @@ def file_hash(paths):
     return h.hexdigest()
 
 
+def drawn_with(path):
+    """The other recipe modules whose drawing code the module at `path` reuses (its
+    DRAWS_WITH names), so that their changes remake its pictures too."""
+    for module in list(sys.modules.values()):
+        if getattr(module, "__file__", None) == path:
+            return [os.path.join(HERE, "recipes", name + ".py") for name in getattr(module, "DRAWS_WITH", ())]
+    return []
+
+
 def code_hashes():
     """Hash of the code that makes each kind of file: a recipe module's
     change regenerates only the pictures of that module."""
@@ -50,7 +59,7 @@ def code_hashes():
     for name, (_, path) in recipes.REGISTRY.items():
         per_module.setdefault(path, None)
     for path in per_module:
-        per_module[path] = file_hash(core + [path])
+        per_module[path] = file_hash(core + [path] + drawn_with(path))
     sound_files = [os.path.join(HERE, "sound", f) for f in os.listdir(os.path.join(HERE, "sound"))
                    if f.endswith(".py")]
     return {

@@ -42,6 +42,11 @@ bool Button::initButton(const std::string& pictureFileName) {
 }
 
 bool Button::hits(Vec2 worldPoint) const {
+    // A button shrunk to nothing (itself or a parent at scale 0, a closed popup) covers no
+    // point; its transform has no inverse, and the identity that invert() falls back to would
+    // make it answer for the points near the origin.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0f) return false;
     const Size size = contentSize();
     return contains(Rect(0, 0, size.width, size.height), convertToNodeSpace(worldPoint));
 }

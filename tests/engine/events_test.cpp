@@ -188,6 +188,26 @@ TEST_F(EventsTest, AButtonReportsItsTouchesAndClaimsOnlyWhenVisibleAndEnabled) {
                                              "below:ended"}));
 }
 
+TEST_F(EventsTest, AButtonInsideAClosedPopupAtScaleZeroClaimsNothing) {
+    assets.writePng("button.png", 100, 40);
+    listen("below", 0, true, true);
+    Layer* popup = Layer::create();
+    popup->setScale(0);
+    layer->addChild(popup, 1);
+    Button* button = Button::create("button.png");
+    button->setPosition(Vec2(200, 200));
+    popup->addChild(button);
+    int reports = 0;
+    button->addTouchEventListener([&](Button*, Button::TouchEventType) { ++reports; });
+    game->tap(Vec2(20, 20));    // inside the button's own rectangle taken from the origin
+    game->tap(Vec2(200, 200));  // where it would be at full size
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(log.size(), 4u) << "both taps fall through to the node below";
+    popup->setScale(1);
+    game->tap(Vec2(200, 200));
+    EXPECT_EQ(reports, 2);
+}
+
 class ExactFitTest : public ::testing::Test {};
 
 TEST_F(ExactFitTest, AnotherWindowSizeConvertsPixelsToTheSameDesignPoints) {

@@ -2,6 +2,8 @@
 // (see FamilyBRoom.h).
 #include "rooms/common/FamilyBRoom.h"
 
+#include <string>
+
 #include "app/Globals.h"
 #include "engine/actions.h"
 #include "engine/runner.h"
@@ -96,7 +98,16 @@ void FamilyBRoom::onTouchEnded(engine::Touch* touch, engine::Event*) {
 bool FamilyBRoom::timedSound(const rooms::TimedSound& sound) {
     if (!soundTimer || soundTimer->numberOfRunningActions() > 0) return false;
     soundTimer->runAction(engine::DelayTime::create(sound.seconds));
-    playEffect(sound.name, sound.loop);
+    // A loop whose timer is shorter than the stroke would otherwise pile copies of itself up
+    // (the bedroom's spray loops a 6 s sound on a 0.94 s timer).
+    const bool sameLoopPlays = sound.loop && timedLoopName_ && std::string(timedLoopName_) == sound.name &&
+                               isLoopPlaying(timedLoopId_);
+    if (sameLoopPlays) return false;
+    const unsigned id = playEffect(sound.name, sound.loop);
+    if (sound.loop) {
+        timedLoopId_ = id;
+        timedLoopName_ = sound.name;
+    }
     return true;
 }
 

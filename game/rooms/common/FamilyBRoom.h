@@ -17,7 +17,9 @@
 //   3. Override the stage handlers, each one `switch (toolNumber)` whose cases call named
 //      functions: enterTool (Func_ToolEntry's work; schedule Func_ShowHint with
 //      scheduleShowHint), showToolHints (Func_ShowHint's), touchBeganForTool,
-//      touchMovedForTool and touchEndedForTool. Close-ups are tested first by the room itself.
+//      touchMovedForTool and touchEndedForTool. Close-ups are tested first by the room itself;
+//      a close-up drag kept in a flag of its own (the bedroom's spray, a jigsaw piece) goes into
+//      isDragging(), so that the one-finger rule holds for it too.
 //   4. Rub with rubTargets(targets, box, rule, counter) and timedSound(sound); a task's end
 //      calls nextTool(delay).
 //   5. A room that listens for rewarded videos calls listenForRewardedAds(this): the frame
@@ -112,8 +114,9 @@ protected:
     void nextTool(float delay);
 
     /// The sound timer: when `soundTimer` runs no action, a delay of the sound's length is run
-    /// on it and the sound is played once; while the delay runs nothing plays. Returns whether
-    /// it played.
+    /// on it and the sound is played once; while the delay runs nothing plays. A looping sound
+    /// that this timer started and that still plays (no touch end stopped it) is left to go on
+    /// rather than started a second time over itself. Returns whether it started the sound.
     bool timedSound(const rooms::TimedSound& sound);
     /// The family B rub rule over `targets` hit by `box` (room space: the probe's box, or a
     /// tool's own): each touched target above 0 loses the step, or, at step or less, is set to 0
@@ -127,4 +130,6 @@ private:
     void startFirstTask() override;
 
     rooms::FamilyBSetup setup_;
+    unsigned timedLoopId_ = 0;           // the looping rub sound the timer started last
+    const char* timedLoopName_ = nullptr;
 };

@@ -175,7 +175,7 @@ bool RoomLayer::touchedAndIdle(const engine::Node* node) const {
 }
 
 void RoomLayer::noteDragStart(const engine::Touch* touch) {
-    if (!toolHeld || dragFingerDown_) return;
+    if (!isDragging() || dragFingerDown_) return;
     dragFingerDown_ = true;
     dragTouchId_ = touch->id();
 }
@@ -218,6 +218,10 @@ void RoomLayer::stopEffect(unsigned id) {
 void RoomLayer::stopAllEffects() {
     if (engine::Runner* runner = engine::Runner::instance()) runner->audio().stopAllEffects();
     loopingEffects_.clear();
+}
+
+bool RoomLayer::isLoopPlaying(unsigned id) const {
+    return std::find(loopingEffects_.begin(), loopingEffects_.end(), id) != loopingEffects_.end();
 }
 
 void RoomLayer::stopTrackedLoops() {

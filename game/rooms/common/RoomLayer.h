@@ -173,7 +173,9 @@ protected:
     bool isOtherFinger(const engine::Touch* touch) const {
         return dragFingerDown_ && touch->id() != dragTouchId_;
     }
-    /// After a touch began: when it started a drag (toolHeld now set), it becomes the finger.
+    /// Whether a drag is in progress: toolHeld, or a room's own flag for a close-up's drag.
+    virtual bool isDragging() const { return toolHeld; }
+    /// After a touch began: when it started a drag (isDragging() now), it becomes the finger.
     void noteDragStart(const engine::Touch* touch);
     /// When a touch ends (whatever the room then does with it): the finger is up.
     void noteFingerUp(const engine::Touch* touch);
@@ -197,6 +199,8 @@ protected:
     void stopEffect(unsigned id);
     /// Stops every effect.
     void stopAllEffects();
+    /// Whether `id` is a looping effect this room started and has not stopped since.
+    bool isLoopPlaying(unsigned id) const;
     /// Makes this room the rewarded-ad receiver until it leaves the scene.
     void listenForRewardedAds(AdHarborRewardListener* listener);
 

@@ -7,7 +7,7 @@
 
 #include "AppRun.h"
 #include "app/Globals.h"
-#include "app/RoomStandIn.h"
+#include "rooms/BedRoomCleaning.h"
 #include "engine/engine.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
@@ -110,9 +110,10 @@ TEST(LevelScreen, TwoHousesTappedWithinASecondOpenTheLastOnceOneSecondAfterTheFi
     run.app.game().tap(kSlotPoints[1]);
     EXPECT_EQ(WhichLevel, 2);
 
-    auto* room = run.app.waitFor<RoomStandIn>(2.0);
+    // House 2 is the bedroom.
+    auto* room = run.app.waitFor<BedRoomCleaning>(2.0);
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->roomNumber, 2);
+    EXPECT_EQ(WhichLevel, 2);
     EXPECT_NEAR(run.app.game().now() - firstTap, 1.0, 3.0 / 60);
     run.app.game().advance(1.0);
     EXPECT_EQ(run.app.callsOf("interstitialAd", run.callsAtOpening).size(), 1u);

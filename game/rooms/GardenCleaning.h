@@ -149,6 +149,8 @@ public:
     int trayDeal = 0;
 
 protected:
+    /// A main-view, bench or fountain drag, or a flower-bed tool: one finger at a time for all.
+    bool isDragging() const override { return toolHeld || flowerToolHeld; }
     void buildScene() override;
     void enterTool(int toolNumber) override;
     void showToolHints(int toolNumber) override;

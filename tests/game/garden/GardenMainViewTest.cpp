@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GardenRun.h"
+#include "app/Globals.h"
 #include "rooms/GardenTables.h"
 #include "rooms/common/RoomKit.h"
 
@@ -133,6 +134,20 @@ TEST_F(GardenLitter, WherePiecesOverlapTheLastOneTestedIsTaken) {
         run.lift();
         run.game().advance(1.1);
     }
+}
+
+TEST_F(GardenLitter, AHeldPieceStillFollowsTheFingerWhileTheExitPopupIsOpen) {
+    engine::Sprite* piece = room->dryLitter[2];
+    run.press(run.at(piece));
+    ASSERT_TRUE(room->toolHeld);
+    isRectAdopen = true;  // the exit confirmation came up over the room
+    run.glide(Vec2(500, 500), 6);
+    EXPECT_EQ(run.at(piece), Vec2(500, 500));
+    // Its end is not handled while the popup is open: the piece stays held where it is.
+    run.lift();
+    EXPECT_TRUE(room->toolHeld);
+    EXPECT_FALSE(room->isBusy());
+    isRectAdopen = false;
 }
 
 TEST(GardenFence, AStainIsCleanAfterFiftyOneMovesOfTheClothsOwnBoxAndCountsOnce) {

@@ -43,7 +43,6 @@ constexpr float kScrewFadeSeconds = 0.2f;
 constexpr int kHeldHammerZ = 25;
 constexpr float kScrewSinkSeconds = 0.2f;
 constexpr Vec2 kScrewSink{0, -20};
-constexpr float kPotReturnWait = 0.1f;
 constexpr float kPotLeavesWait = 0.3f;
 constexpr Vec2 kPotLeaves{1000, 0};  // raw
 constexpr float kCloseWait = 0.5f;

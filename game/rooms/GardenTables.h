@@ -132,7 +132,6 @@ constexpr Vec2 kSmokeAt{32, 202};  // in the pot's own space, z 10
 constexpr engine::Color4B kPotOneSmoke{255, 150, 243, 255};
 constexpr SceneSprite kPaintLayer{"Garden_Popup_Branch_Color_1.png", {696, 446}};  // opacity 0
 constexpr const char* kPaintLayerPattern = "Garden_Popup_Branch_Color_%d.png";
-constexpr int kPaintColours = 3;
 
 constexpr Vec2 kScrewPlaces[] = {{1014, 379}, {375, 383}};  // where a screw sits in its hole
 constexpr Vec2 kStrikePoint{783, 389};                      // the hammer over the broken plank

@@ -5,7 +5,7 @@ level-complete panel, with synthetic mouse input (xdotool) on a virtual X server
 Not a test of the suite (it runs in real time, about four minutes): a person runs it to see
 the window played as a child would with a mouse, and looks at the screenshots it writes.
 
-    tests/game/garden/play_on_desktop.py build/release/game/nestsweep /tmp/garden-desktop
+    /usr/bin/python3 tests/game/garden/play_on_desktop.py build/release/game/nestsweep /tmp/garden-desktop
 
 Needs Xvfb, xdotool and python3-pil (scripts/setup.sh). Moves come one a frame (1/60 s).
 PLAY_SLOWDOWN=N stretches the waits N times where the window runs slower than real time.
@@ -136,15 +136,17 @@ def minus(a, b):
 
 
 def piece_in_slot(picture, slot):
-    """The piece whose colour fills the slot most, or None for an empty slot."""
+    """The piece whose colour fills the slot most, or None for an empty slot: each pixel counts
+    for the piece colour nearest to it (orange and yellow are near each other)."""
     x, y = slot[0], 768 - slot[1]
     counts = dict.fromkeys(PIECE_COLOURS, 0)
     for px in range(x - 60, x + 60, 3):
         for py in range(y - 50, y + 50, 3):
             r, g, b = picture.getpixel((px, py))[:3]
-            for n, (cr, cg, cb) in PIECE_COLOURS.items():
-                if abs(r - cr) + abs(g - cg) + abs(b - cb) < 60:
-                    counts[n] += 1
+            distance, nearest = min((abs(r - cr) + abs(g - cg) + abs(b - cb), n)
+                                    for n, (cr, cg, cb) in PIECE_COLOURS.items())
+            if distance < 40:
+                counts[nearest] += 1
     best = max(counts, key=counts.get)
     return best if counts[best] > 40 else None
 

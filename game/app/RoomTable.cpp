@@ -7,6 +7,7 @@
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/GarageCleaning.h"
 #include "rooms/GardenCleaning.h"
+#include "rooms/KidsRoomCleaning.h"
 #include "rooms/KitchenCleaning.h"
 #include "rooms/OfficeCleaning.h"
 #include "rooms/PoolCleaning.h"
@@ -24,7 +25,7 @@ constexpr RoomEntry kRooms[kRoomCount] = {
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &OfficeCleaning::createScene},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
     {5, "PoolCleaning", "POOL", RoomFamily::A, &PoolCleaning::createScene},
-    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},
+    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &KidsRoomCleaning::createScene},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &GardenCleaning::createScene},
     {8, "GarageCleaning", "GARAGE", RoomFamily::A, &GarageCleaning::createScene},
 };

@@ -15,6 +15,7 @@
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/GarageCleaning.h"
 #include "rooms/GardenCleaning.h"
+#include "rooms/KidsRoomCleaning.h"
 #include "rooms/common/RoomLayer.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
@@ -110,12 +111,20 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
     app.game().step();
     EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
-    WhichLevel = 2;
-    app.game().runner().replaceScene(LevelScreen::createScene());
-    app.game().step();
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
-    app.game().step();
+    // Each landed room by the level selection's dispatch, as a tapped house opens it.
+    const auto opens = [&](int number) {
+        WhichLevel = number;
+        app.game().runner().replaceScene(LevelScreen::createScene());
+        app.game().step();
+        app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+        app.game().step();
+    };
+    opens(2);
     EXPECT_NE(app.game().runningLayer<BedRoomCleaning>(), nullptr);
+    opens(6);
+    EXPECT_NE(app.game().runningLayer<KidsRoomCleaning>(), nullptr);
+    opens(7);
+    EXPECT_NE(app.game().runningLayer<GardenCleaning>(), nullptr);
 
     app.game().runner().runWithScene(LoadingScreen::createScene());
     app.game().step();
@@ -123,13 +132,6 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().runningLayer<LoadingScreen>()->func_RedirectLvls();
     app.game().step();
     EXPECT_NE(app.game().runningLayer<GarageCleaning>(), nullptr);
-
-    app.game().runner().runWithScene(LevelScreen::createScene());
-    app.game().step();
-    WhichLevel = 7;
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
-    app.game().step();
-    EXPECT_NE(app.game().runningLayer<GardenCleaning>(), nullptr);
 }
 
 #if __has_include("rooms/common/Setting.h") && __has_include("screens/Exitpopup.h")
@@ -139,10 +141,10 @@ TEST(RoomStandIn, CarriesTheHudSoTheExitPopupLeadsBackToTheLevelSelection) {
     AppRunOptions options;
     options.startApp = false;
     AppRun app(options);
+    // Opened directly: the stand-in no longer depends on which rooms have landed.
     app.game().runner().runWithScene(LevelScreen::createScene());
     app.game().step();
-    WhichLevel = 6;
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().runner().replaceScene(RoomStandIn::createScene(6));
     app.game().step();
     auto* room = app.game().runningLayer<RoomStandIn>();
     ASSERT_NE(room, nullptr);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/runner.h"
 
@@ -18,7 +19,6 @@ constexpr double kLookAgainSeconds = 0.5;
 constexpr int kPressFrames = 2;
 constexpr int kHintReactionFrames = 12;     // how long a press waits for the hints to answer
 constexpr std::size_t kRememberedTries = 6;
-constexpr int kHandTrialMoves = 8;
 // A hint that nothing answers this often in a row (a hand on a piece already placed, a ring on
 // something locked) is no help for now: the child tries something of its own in between.
 constexpr int kFruitlessBeforeCurious = 4;
@@ -83,6 +83,7 @@ void RoomPlayer::beginStage(int stage) {
     onARoll_ = false;
     putAway_.clear();
     lastTries_.clear();
+    handEndsLetGo_.clear();
 }
 
 void RoomPlayer::endStage() {
@@ -293,13 +294,18 @@ bool RoomPlayer::pressAndPlay(engine::Vec2 at, Aim aim) {
     grip.before = look_.hints;
     grip.at = at;
     grip.stage = stage_;
+    std::unordered_map<const engine::Sprite*, engine::Vec2> placesBefore;  // pointers only compared
+    for (const SeenSprite& s : look_.sprites) placesBefore[s.sprite] = s.position;
     session_.touchDown(at);
     history_.pressed(session_.now());
     if (!firstPressShown_ && observer_) observer_->midTask(stage_);
     firstPressShown_ = true;
     frames(kPressFrames);
     grip.held = findFollower(at, grip.tool);
-    if (const SeenSprite* held = look_.find(grip.held)) grip.restAt = held->position;
+    if (grip.held) {
+        auto found = placesBefore.find(grip.held);
+        grip.heldFrom = found != placesBefore.end() ? found->second : at;
+    }
     if (grip.tool.empty()) {
         if (const SeenSprite* under = look_.topmostAt(at)) grip.tool = under->picture;
     }
@@ -322,20 +328,7 @@ void RoomPlayer::playHeld(Grip& grip, bool hintsChanged) {
         slideTo(to);
         const HintView shown = look_.hints;
         const auto done = [&] { return stageMoved(grip.stage) || (look_.hints.any() && !look_.hints.sameAs(shown)); };
-        engine::Vec2 learnt;
-        if (grip.held && !offsets_.knows(grip.tool, learnt) && !handDropsInVain_.count(grip.tool)) {
-            // A thing carried along a hand may want no more than letting go at its end: when a
-            // moment's rub there changes nothing, the child lets go and sees. Where that did not
-            // keep the thing, it works there the next time.
-            const Snapshot before = snapshot(to);
-            rubAround(to, kHandTrialMoves);
-            if (done() || interrupted()) return;
-            if (!changedSince(before)) {
-                noteTry("let go of " + grip.tool + " at the hand's end " + describePoint(to));
-                if (!letGoAndSee(grip)) handDropsInVain_.insert(grip.tool);
-                return;
-            }
-        }
+        if (letGoAtHandEnd(grip, to, done)) return;
         workOn(grip, to, done);
         return;
     }

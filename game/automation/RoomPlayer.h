@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -84,8 +83,8 @@ private:
         HintView before;                 ///< the hints before the press
         engine::Vec2 at;                 ///< where the finger went down
         const engine::Sprite* held = nullptr;  ///< what follows the finger (null: nothing seen)
+        engine::Vec2 heldFrom;           ///< where the held thing was before it was taken
         std::string tool;                ///< the held thing's picture (the offsets' key)
-        engine::Vec2 restAt;             ///< where the held thing lay when it was taken
         int stage = 0;
     };
     /// States of the sprites around a point, to tell whether rubbing there does something.
@@ -141,7 +140,8 @@ private:
 
     // --- With something in hand and no hint (RoomPlayerCarry.cpp) -------------------------------
     /// Carries what is held over the shapes on screen, most striking first, rubbing where one
-    /// reacts; when none does, sweeps it across the pictures. Returns whether it was put in place.
+    /// reacts; when none takes it, sweeps it across the pictures and lets go of it over the
+    /// shapes. Returns whether it was put in place.
     bool carryOverShapes(Grip& grip);
     /// Sweeps the held thing's box across `area` in rows closer than its half size; returns
     /// whether it was put in place (it stopped following the finger) on the way.
@@ -150,14 +150,20 @@ private:
     /// a nudge of the finger when it seems to have stayed behind.
     bool heldStaysWith(Grip& grip, engine::Vec2 grab);
     bool heldStop(const Grip& grip) const;
-    /// Lets go of the held thing at points across `area` a box apart, nearest its middle first,
-    /// taking it up again where it goes back to, until one keeps it. `budget` counts down the
-    /// let-goes. Returns whether one kept it; leaves the finger up when it could not take the
-    /// thing again.
-    bool letGoOver(Grip& grip, engine::Rect area, const std::string& name, int& budget);
-    /// Lifts the finger and watches the held thing come to rest; returns whether it was kept
-    /// (it did not go back to where it lay, it went, or the stage moved on).
-    bool letGoAndSee(const Grip& grip);
+
+    // --- Letting go to see whether it stays (RoomPlayerLetGo.cpp) -------------------------------
+    /// At the end of a hand that rubbing there does not answer: lets go, once per hand end and
+    /// stage. Returns whether it let go (the turn is then over).
+    bool letGoAtHandEnd(Grip& grip, engine::Vec2 to, const std::function<bool()>& done);
+    /// Lets the held thing go over spots of the shapes in turn, each shape's middle first, and
+    /// takes it again each time it comes back, until one keeps it. Returns whether one did;
+    /// leaves the finger up when the thing could not be taken again.
+    bool letGoOverShapes(Grip& grip, const std::vector<engine::Rect>& shapes);
+    /// Lets go where the finger is and watches the thing come to rest: true when it did not
+    /// come back to where it was taken from (it was put in place).
+    bool letGoAndSee(Grip& grip);
+    /// Takes the thing that came back once more (it may refuse a moment); whether it follows.
+    bool takeAgain(Grip& grip);
 
     static constexpr int kRubChunk = 20;
     static constexpr int kMostChunks = 30;  // 600 moves: far more than a 255-opacity target needs
@@ -193,7 +199,9 @@ private:
     int lastShift_ = 0;                               // the shift of the last press
     int fruitlessPresses_ = 0;                        // hint presses in a row nothing answered
     std::vector<std::string> lastTries_;              // the last few things done, for reports
-    std::set<std::string> handDropsInVain_;           // held things a hand's end did not keep
+    std::vector<long> handEndsLetGo_;                 // this stage's hand ends let go at, by rounded point
+    bool placedBefore_ = false;                       // a let-go put something in place this run
+    engine::Vec2 lastPlacedAt_;                       // where it was let go then
 };
 
 }  // namespace automation

@@ -4,9 +4,8 @@
 // most striking first, looking afresh before each and leaving out what it put in place before,
 // and rubs where one reacts. When none takes it, it sweeps the thing across the biggest
 // pictures in rows closer than the thing's half size (a place drawn inside a picture, at no
-// picture's centre, is passed too), lets go of it over them a box apart, taking it up again
-// each time it goes back (a place that takes a thing only when it is let go), and at last
-// sweeps the whole screen.
+// picture's centre, is passed too), lets go of it over the shapes (RoomPlayerLetGo.cpp), and at
+// last sweeps the whole screen.
 #include "automation/RoomPlayer.h"
 
 #include <algorithm>
@@ -29,12 +28,6 @@ constexpr float kSweepWorth = 4.0f;
 constexpr std::size_t kMostSweptPictures = 3;  // then the whole screen
 constexpr float kAlreadySwept = 0.8f;          // of a picture inside one swept before
 constexpr float kStayedBehind = 4.0f;    // design points off its place at the finger
-// Letting go: points a box apart (a little less, so that no point between falls outside every
-// box); a thing back within half its size of where it lay went back.
-constexpr float kLetGoSpacing = 0.9f;
-constexpr int kMostLetGoes = 24;
-constexpr double kComeToRestSeconds = 2.0;
-constexpr int kRestFrames = 6;
 constexpr engine::Rect kScreen{0, 0, 1366, 768};
 
 // How much of `a` lies inside `b`, 0 to 1.
@@ -61,6 +54,7 @@ bool RoomPlayer::carryOverShapes(Grip& grip) {
     // Nor over what it put in place before: that place is taken.
     std::vector<const engine::Sprite*> tried{grip.held};
     tried.insert(tried.end(), putAway_.begin(), putAway_.end());
+    std::vector<engine::Rect> shapes;  // the boxes carried over, for letting go over them later
     for (std::size_t i = 0; i < kMostShapes; ++i) {
         if (heldStop(grip)) return false;
         const std::vector<const SeenSprite*> order =
@@ -69,6 +63,7 @@ bool RoomPlayer::carryOverShapes(Grip& grip) {
         // The look is replaced by the next frame: keep what is needed of the pick.
         const engine::Vec2 shape = order.front()->centre();
         tried.push_back(order.front()->sprite);
+        shapes.push_back(order.front()->box);
         noteTry("carry " + grip.tool + " over " + order.front()->picture + " at " + describePoint(shape));
         const engine::Vec2 finger = shape + offset;
         slideTo(finger);
@@ -108,11 +103,8 @@ bool RoomPlayer::carryOverShapes(Grip& grip) {
         if (heldStop(grip)) return false;
     }
     // Some places take a thing only when it is let go over them.
-    int budget = kMostLetGoes;
-    for (const Picture& picture : pictures) {
-        if (letGoOver(grip, picture.box, picture.name, budget)) return true;
-        if (heldStop(grip) || !session_.isFingerDown()) return false;
-    }
+    if (letGoOverShapes(grip, shapes)) return true;
+    if (heldStop(grip) || !session_.isFingerDown()) return false;
     return sweepHeld(grip, kScreen, "the screen");
 }
 
@@ -152,64 +144,6 @@ bool RoomPlayer::sweepHeld(Grip& grip, engine::Rect area, const std::string& nam
             if (!heldStaysWith(grip, grab)) return true;  // it was taken on the way: put in place
             if (const SeenSprite* now = look_.find(grip.held)) grab = now->position - session_.fingerPoint();
         }
-    }
-    return false;
-}
-
-bool RoomPlayer::letGoAndSee(const Grip& grip) {
-    const SeenSprite* held = look_.find(grip.held);
-    if (!held) return true;
-    const float backWithin = std::min(held->box.size.width, held->box.size.height) * 0.5f;
-    release();
-    engine::Vec2 last(-1e6f, -1e6f);
-    int still = 0;
-    waitFor([&] {
-        const SeenSprite* now = look_.find(grip.held);
-        if (!now || stageMoved(grip.stage) || interrupted()) return true;
-        still = engine::distance(now->position, last) < 0.01f ? still + 1 : 0;
-        last = now->position;
-        return still >= kRestFrames;
-    }, kComeToRestSeconds);
-    if (stageMoved(grip.stage) || interrupted()) return true;
-    const SeenSprite* now = look_.find(grip.held);
-    return !now || engine::distance(now->position, grip.restAt) > backWithin;
-}
-
-bool RoomPlayer::letGoOver(Grip& grip, engine::Rect area, const std::string& name, int& budget) {
-    const SeenSprite* held = look_.find(grip.held);
-    if (!held) return true;
-    const float stepX = std::max(held->box.size.width * kLetGoSpacing, 1.0f);
-    const float stepY = std::max(held->box.size.height * kLetGoSpacing, 1.0f);
-    // Points of a grid over the area, its middle first.
-    std::vector<engine::Vec2> points;
-    const engine::Vec2 middle(area.midX(), area.midY());
-    const int halfCols = static_cast<int>(area.size.width * 0.5f / stepX);
-    const int halfRows = static_cast<int>(area.size.height * 0.5f / stepY);
-    for (int row = -halfRows; row <= halfRows; ++row) {
-        for (int col = -halfCols; col <= halfCols; ++col) {
-            points.push_back(middle + engine::Vec2(static_cast<float>(col) * stepX, static_cast<float>(row) * stepY));
-        }
-    }
-    std::stable_sort(points.begin(), points.end(), [&](engine::Vec2 a, engine::Vec2 b) {
-        return engine::distance(a, middle) < engine::distance(b, middle);
-    });
-    for (engine::Vec2 point : points) {
-        if (budget <= 0) return false;
-        --budget;
-        held = look_.find(grip.held);
-        if (!held) return true;
-        noteTry("let go of " + grip.tool + " over " + name + " at " + describePoint(point));
-        slideTo(onTheScreen(point - (held->centre() - session_.fingerPoint())));
-        if (letGoAndSee(grip)) return true;
-        if (look_.hints.any()) return false;  // a hint says what to do now
-        // It went back: take it up again.
-        const SeenSprite* back = look_.find(grip.held);
-        if (!back) return true;
-        const engine::Vec2 at = back->centre();
-        session_.touchDown(at);
-        frames(2);
-        std::string picture;
-        if (findFollower(at, picture) != grip.held) return false;
     }
     return false;
 }

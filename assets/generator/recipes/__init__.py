@@ -22,6 +22,7 @@ MODULES.append("bedroom_art")  # the bedroom's padded icons, photo pieces and fr
 MODULES.append("pool_art")  # the pool's scrub brush, cracked tiles and floating toys
 MODULES.append("garage_art")  # the garage's helmet close-up from the front and its head-on screws
 MODULES.append("playroom_art")  # the playroom's close-up bag, mirror shards and gaps, wiping towel
+MODULES.append("garden_art")  # the garden's flower bed, tools, bench, pipe run with its pieces and fountain
 
 
 def recipe(name):

@@ -5,7 +5,8 @@ are told apart at a glance.
 One recipe, icon, draws shape= in colour= inside the picture, turned by
 tilt= degrees; dirty=1 adds smudges (a thing lying where it should not),
 shine=1 adds a sparkle (a thing back in its place), ghost=1 draws only a
-flat dark silhouette (places and shadows on boards).
+flat dark silhouette (places and shadows on boards), bin=dry or wet marks a
+piece of litter with its bin's colour and symbol (from bins.py).
 """
 import math
 
@@ -13,6 +14,9 @@ from draw import (body, circle, ellipse, poly, rrect, set_col, stroke, thick_lin
                   star_path, smooth_poly, blob_points, line, sparkle, flat)
 from palette import OUTLINE, darker, lighter, rgb, mix
 from recipes import recipe
+from recipes.bins import symbol as bin_symbol
+
+DRAWS_WITH = ("bins",)
 
 SHAPES = {}
 
@@ -677,3 +681,17 @@ def icon(cv, p):
         dirty_spots(ctx, w, h, p.rng)
     if p.bool("shine"):
         sparkle(ctx, w * 0.8, h * 0.2, min(w, h) * 0.09, "white")
+    if p.str("bin"):
+        bin_badge(ctx, w, h, p.str("bin"))
+
+
+BIN_COLOURS = {"dry": "blue", "wet": "green"}
+
+
+def bin_badge(ctx, w, h, kind):
+    """Litter's mark of its bin (bin=dry or wet): a small plate in the bin's colour with the
+    bin's own symbol, in the lower right corner, so that a child matches piece and bin."""
+    r = min(w, h) * 0.17
+    cx, cy = w - r - 3, h - r - 3
+    body(ctx, lambda c: circle(c, cx, cy, r), BIN_COLOURS[kind], lw=3, highlight=False, shade=False)
+    bin_symbol(ctx, kind, cx, cy, r * 1.3)

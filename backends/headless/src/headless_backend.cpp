@@ -6,6 +6,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/view.h"
+#include "headless/jpeg_size.h"
 #include "headless/png_size.h"
 
 namespace headless {
@@ -13,7 +14,7 @@ namespace headless {
 // --- Pictures ----------------------------------------------------------------------------------
 
 bool PngSizeImageSource::readImageSize(const std::string& fullPath, int& width, int& height) {
-    return readPngFileSize(fullPath, width, height);
+    return readPngFileSize(fullPath, width, height) || readJpegFileSize(fullPath, width, height);
 }
 
 bool PngSizeImageSource::decodeImage(const std::string&, engine::Image&) { return false; }

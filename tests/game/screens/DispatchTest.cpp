@@ -14,6 +14,7 @@
 #include "rooms/BathRoomCleaning.h"
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/GarageCleaning.h"
+#include "rooms/GardenCleaning.h"
 #include "rooms/KidsRoomCleaning.h"
 #include "rooms/common/RoomLayer.h"
 #include "screens/LevelScreen.h"
@@ -122,6 +123,8 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     EXPECT_NE(app.game().runningLayer<BedRoomCleaning>(), nullptr);
     opens(6);
     EXPECT_NE(app.game().runningLayer<KidsRoomCleaning>(), nullptr);
+    opens(7);
+    EXPECT_NE(app.game().runningLayer<GardenCleaning>(), nullptr);
 
     app.game().runner().runWithScene(LoadingScreen::createScene());
     app.game().step();

@@ -13,7 +13,7 @@
 
 namespace headless {
 
-/// Picture sizes from PNG headers. Does not decode pixels (decodeImage answers false).
+/// Picture sizes from PNG and JPEG headers. Does not decode pixels (decodeImage answers false).
 class PngSizeImageSource : public engine::ImageSource {
 public:
     bool readImageSize(const std::string& fullPath, int& width, int& height) override;

@@ -69,6 +69,8 @@ public:
     Scene* runningScene() const { return runningScene_; }
     /// Whether a fade is in progress.
     bool isInTransition() const { return fade_.active; }
+    /// Whether a replaceScene waits for the start of the next step.
+    bool isSceneSwitchPending() const { return pendingScene_ != nullptr; }
 
     // --- View and frame loop -------------------------------------------------------------------
     /// The view, or null before the application sets one.

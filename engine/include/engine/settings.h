@@ -45,6 +45,8 @@ public:
     std::string filePath() const;
     /// Whether values are written to disk (false after a write failed, or with no folder).
     bool isPersistent() const { return persistent_; }
+    /// Every stored value by key, as text ("true", "false" or a decimal integer).
+    const std::map<std::string, std::string>& entries() const { return values_; }
 
     /// The header line of the file, with the format version.
     static constexpr const char* kHeader = "nestsweep-settings 1";

@@ -12,9 +12,11 @@
 #include "app/RoomTable.h"
 #include "automation/MonkeyHands.h"
 #include "automation/MonkeyInvariants.h"
+#include "automation/RoomPlayer.h"
 #include "automation/SceneDump.h"
 #include "automation/ScreenLook.h"
 #include "automation/ScriptRecorder.h"
+#include "automation/ToolOffsets.h"
 #include "engine/random.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
@@ -35,10 +37,11 @@ namespace {
 // its own rule (see goOn) and is not drawn from here.
 
 enum Kind { kTap, kLongPress, kFastDrag, kSlowDrag, kRub, kTwoTaps, kFollowHint, kBack, kShortWait, kLongWait, kKindCount };
-constexpr const char* kKindNames[kKindCount + 1] = {"tap", "long press", "fast drag", "slow drag", "rub",
+constexpr const char* kKindNames[kKindCount + 2] = {"tap", "long press", "fast drag", "slow drag", "rub",
                                                     "two taps", "follow a hint", "back key", "short wait",
-                                                    "long wait", "go on"};
+                                                    "long wait", "go on", "helping hand"};
 constexpr int kGoOn = kKindCount;
+constexpr int kHelp = kKindCount + 1;
 constexpr double kKindWeights[kKindCount] = {26, 6, 10, 6, 11, 7, 22, 1.5, 7, 2};
 // Where the back key ends the app (the start-up and title screens) a child meets it less often.
 constexpr double kBackWeightWhereItEnds = 0.6;
@@ -50,6 +53,11 @@ constexpr double kAimWeights[4] = {25, 42, 25, 8};
 constexpr int kRoomEventsLow = 60, kRoomEventsHigh = 220;
 constexpr int kStandInEventsLow = 3, kStandInEventsHigh = 10;
 constexpr double kRoomSecondsLimit = 150.0;
+// Now and then a grown-up helps: in one visit of a built room in kHelpedVisit, once the child
+// has played half its events there, the player bot plays the room on to its panel (one long
+// event), so the panels, the room loading screen and the late stages are reached too. The bot
+// looks at the screen every frame, which costs some 15 times a monkey frame: hence rarely.
+constexpr int kHelpedVisit = 16;
 // Chance per event of a step towards the next room, once it is time (else the child plays on).
 constexpr double kGoOnChance = 0.5;
 // Before it is time, an exit popup opened by chance is mostly answered NO.
@@ -165,6 +173,7 @@ private:
         session_->recordInto(&recorder);
         session_->setFrameObserver([&checker] { checker.watchFrame(); });
         hands_ = std::make_unique<MonkeyHands>(*session_, random_);
+        toolOffsets_ = ToolOffsets{};
         ++report_.lives;
         lastLayer_.clear();
         room_ = nullptr;
@@ -223,6 +232,12 @@ private:
         const ScreenLook look = ScreenLook::of(session_->runner());
         noteScreen(look);
         int kind = goOn(look) ? kGoOn : -1;
+        if (kind < 0 && helped_ && look.inRoom && !look.panelOpen && !look.exitPopupOpen &&
+            roomEvents_ >= roomBudget_ / 2) {
+            kind = kHelp;
+            helped_ = false;
+            helpToThePanel();
+        }
         if (kind < 0) {
             double weights[kKindCount];
             std::copy(std::begin(kKindWeights), std::end(kKindWeights), weights);
@@ -331,6 +346,15 @@ private:
         hands.up();
     }
 
+    // The player bot plays on from what the screen shows, as a grown-up's hand, to the panel
+    // (or until it gives up: what the child did may have left a stage it cannot read).
+    void helpToThePanel() {
+        PlayLimits limits;
+        limits.triesPerStage = 20;
+        limits.secondsPerStage = 40;
+        RoomPlayer(*session_, toolOffsets_, "monkey", limits).play();
+    }
+
     // --- Going from room to room ------------------------------------------------------------------
 
     // Coverage, and a new room's budget when a room or a stand-in has just come.
@@ -357,6 +381,7 @@ private:
         panelSeen_ = false;
         roomBudget_ = look.inRoom ? random_.between(kRoomEventsLow, kRoomEventsHigh)
                                   : random_.between(kStandInEventsLow, kStandInEventsHigh);
+        helped_ = look.inRoom && ++builtRoomVisits_ % kHelpedVisit == 0;
         wantedRoom_ = number % kRoomCount + 1;
         noteProgress(look);
     }
@@ -377,7 +402,8 @@ private:
         engine::Scene* scene = session_->runner().runningScene();
         MonkeyHands& hands = *hands_;
         if (room_) {
-            const bool timeUp = roomEvents_ >= roomBudget_ || session_->now() - roomStartedAt_ > kRoomSecondsLimit;
+            const bool timeUp = !helped_ && (roomEvents_ >= roomBudget_ ||
+                                             session_->now() - roomStartedAt_ > kRoomSecondsLimit);
             if (!timeUp && !look.panelOpen) {
                 Exitpopup* popup = findNode<Exitpopup>(scene);
                 if (!popup || !random_.chance(kStayChance)) return false;
@@ -435,6 +461,9 @@ private:
     double roomStartedAt_ = 0;
     bool panelSeen_ = false;
     int wantedRoom_ = 1;
+    bool helped_ = false;         // this visit gets the helping hand
+    long builtRoomVisits_ = 0;
+    ToolOffsets toolOffsets_;     // what the helping hand learnt in this life
 };
 
 }  // namespace

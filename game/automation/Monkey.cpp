@@ -57,7 +57,7 @@ constexpr double kRoomSecondsLimit = 150.0;
 // has played half its events there, the player bot plays the room on to its panel (one long
 // event), so the panels, the room loading screen and the late stages are reached too. The bot
 // looks at the screen every frame, which costs some 15 times a monkey frame: hence rarely.
-constexpr int kHelpedVisit = 16;
+constexpr int kHelpedVisit = 24;
 // Chance per event of a step towards the next room, once it is time (else the child plays on).
 constexpr double kGoOnChance = 0.5;
 // Before it is time, an exit popup opened by chance is mostly answered NO.
@@ -251,7 +251,7 @@ private:
         ++report_.eventKinds[kKindNames[kind]];
         ++roomEvents_;
         // A child's pause between two things.
-        hands_->wait(random_.between(2, 20));
+        hands_->wait(random_.between(1, 12));
     }
 
     void playKind(int kind, const ScreenLook& look) {
@@ -270,7 +270,7 @@ private:
         case kFollowHint: followHint(look); break;
         case kBack: hands.back(); break;
         case kShortWait: hands.wait(random_.between(6, 45)); break;
-        case kLongWait: hands.wait(random_.between(90, 420)); break;
+        case kLongWait: hands.wait(random_.between(60, 300)); break;
         default: break;
         }
     }

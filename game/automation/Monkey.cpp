@@ -484,7 +484,11 @@ std::string MonkeyReport::describe() const {
     }
     std::string missing;
     for (int number = 1; number <= kRoomCount; ++number) {
-        if (!rooms.count(number)) missing += " " + std::to_string(number);
+        // Piece by piece: " " + std::to_string(...) trips a false -Wrestrict of g++ 12.
+        if (!rooms.count(number)) {
+            missing += ' ';
+            missing += std::to_string(number);
+        }
     }
     if (!missing.empty()) text += "  rooms never entered:" + missing + "\n";
     std::snprintf(line, sizeof line, "  exit popups opened: %ld\n  events:", popupsOpened);

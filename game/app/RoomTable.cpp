@@ -6,6 +6,7 @@
 #include "rooms/BathRoomCleaning.h"
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/GarageCleaning.h"
+#include "rooms/KidsRoomCleaning.h"
 #include "rooms/KitchenCleaning.h"
 #include "rooms/OfficeCleaning.h"
 #include "rooms/PoolCleaning.h"
@@ -23,7 +24,7 @@ constexpr RoomEntry kRooms[kRoomCount] = {
     {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &OfficeCleaning::createScene},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
     {5, "PoolCleaning", "POOL", RoomFamily::A, &PoolCleaning::createScene},
-    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},
+    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &KidsRoomCleaning::createScene},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},
     {8, "GarageCleaning", "GARAGE", RoomFamily::A, &GarageCleaning::createScene},
 };

@@ -14,6 +14,7 @@
 #include "rooms/BathRoomCleaning.h"
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/GarageCleaning.h"
+#include "rooms/KidsRoomCleaning.h"
 #include "rooms/common/RoomLayer.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
@@ -109,12 +110,18 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
     app.game().step();
     EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
-    WhichLevel = 2;
-    app.game().runner().replaceScene(LevelScreen::createScene());
-    app.game().step();
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
-    app.game().step();
+    // Each landed room by the level selection's dispatch, as a tapped house opens it.
+    const auto opens = [&](int number) {
+        WhichLevel = number;
+        app.game().runner().replaceScene(LevelScreen::createScene());
+        app.game().step();
+        app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+        app.game().step();
+    };
+    opens(2);
     EXPECT_NE(app.game().runningLayer<BedRoomCleaning>(), nullptr);
+    opens(6);
+    EXPECT_NE(app.game().runningLayer<KidsRoomCleaning>(), nullptr);
 
     app.game().runner().runWithScene(LoadingScreen::createScene());
     app.game().step();
@@ -131,10 +138,10 @@ TEST(RoomStandIn, CarriesTheHudSoTheExitPopupLeadsBackToTheLevelSelection) {
     AppRunOptions options;
     options.startApp = false;
     AppRun app(options);
+    // Opened directly: the stand-in no longer depends on which rooms have landed.
     app.game().runner().runWithScene(LevelScreen::createScene());
     app.game().step();
-    WhichLevel = 6;
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().runner().replaceScene(RoomStandIn::createScene(6));
     app.game().step();
     auto* room = app.game().runningLayer<RoomStandIn>();
     ASSERT_NE(room, nullptr);

@@ -368,7 +368,7 @@ private:
         int number = 0;
         engine::Scene* scene = session_->runner().runningScene();
         if (look.inRoom) {
-            number = WhichLevel;
+            for (int n = 1; n <= kRoomCount && !number; ++n) number = look.layerClass == findRoom(n)->sceneClass ? n : 0;
         } else if (auto* standIn = findNode<RoomStandIn>(scene)) {
             number = standIn->roomNumber;
         }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/Globals.h"
 #include "app/RoomStandIn.h"
 #include "app/RoomTable.h"
 #include "automation/MonkeyHands.h"

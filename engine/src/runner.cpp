@@ -187,7 +187,10 @@ void Runner::step(float dt) {
 
 // --- Input -------------------------------------------------------------------------------------
 
-bool Runner::inputAllowed() const { return !fade_.active; }
+// The leaving scene gets no input: not during a fade, and not between replaceScene and the
+// switch at the next step either (a touch then could act on a screen that has already decided
+// where it goes: a second house picked as the first one's room opens).
+bool Runner::inputAllowed() const { return !fade_.active && pendingScene_ == nullptr; }
 
 void Runner::touchBegan(int id, Vec2 viewPoint) {
     if (inputAllowed()) dispatcher_.touchBegan(runningScene_, id, viewPoint, winSize().height);

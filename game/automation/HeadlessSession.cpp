@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/DesktopBridge.h"
 #include "app/Globals.h"
+#include "automation/ScriptRecorder.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/runner.h"
 #include "headless/headless_backend.h"
@@ -54,6 +55,8 @@ void HeadlessSession::runScene(engine::Scene* scene) { runner_->runWithScene(sce
 bool HeadlessSession::step() {
     if (runner_->hasEnded()) return false;
     runner_->step(kFrameSeconds);
+    if (recorder_) recorder_->frame();
+    if (frameObserver_) frameObserver_();
     return true;
 }
 
@@ -71,28 +74,37 @@ engine::Vec2 HeadlessSession::toView(engine::Vec2 designPoint) const {
     return engine::Vec2(designPoint.x, runner_->winSize().height - designPoint.y);
 }
 
+// Input after the end of the application goes nowhere (and is not recorded).
 void HeadlessSession::touchDown(engine::Vec2 point) {
+    if (runner_->hasEnded()) return;
     // A second down without an up would start a second touch on the same id: end the first.
     if (fingerDown_) touchUp(finger_);
     finger_ = point;
     fingerDown_ = true;
     ++touches_;
+    if (recorder_) recorder_->touch("down", point);
     runner_->touchBegan(kFingerId, toView(point));
 }
 
 void HeadlessSession::touchMove(engine::Vec2 point) {
     finger_ = point;
-    if (fingerDown_) runner_->touchMoved(kFingerId, toView(point));
+    if (!fingerDown_ || runner_->hasEnded()) return;
+    if (recorder_) recorder_->touch("move", point);
+    runner_->touchMoved(kFingerId, toView(point));
 }
 
 void HeadlessSession::touchUp(engine::Vec2 point) {
     finger_ = point;
     if (!fingerDown_) return;
     fingerDown_ = false;
+    if (runner_->hasEnded()) return;
+    if (recorder_) recorder_->touch("up", point);
     runner_->touchEnded(kFingerId, toView(point));
 }
 
 void HeadlessSession::pressBack() {
+    if (runner_->hasEnded()) return;
+    if (recorder_) recorder_->back();
     runner_->keyPressed(engine::KeyCode::Back);
     runner_->keyReleased(engine::KeyCode::Back);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class DesktopAdNetwork;
 class DesktopBridge;
 
 namespace automation {
+
+class ScriptRecorder;
 
 /// What a session is built from.
 struct SessionOptions {
@@ -77,6 +80,14 @@ public:
     long touchCount() const { return touches_; }
 
     engine::Runner& runner() { return *runner_; }
+    /// The headless backend (its recording audio device knows which loops play).
+    headless::HeadlessBackend& backend() { return *backend_; }
+
+    /// Every later frame, touch and back key is written to `recorder` as script lines (null:
+    /// none). Not owned; it must outlive the session or be detached first.
+    void recordInto(ScriptRecorder* recorder) { recorder_ = recorder; }
+    /// Called after every frame (null: nothing), for watches that need every frame.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
 private:
     engine::Vec2 toView(engine::Vec2 designPoint) const;
@@ -86,6 +97,8 @@ private:
     std::unique_ptr<headless::HeadlessBackend> backend_;
     std::unique_ptr<engine::Runner> runner_;
     std::unique_ptr<engine::Application> app_;
+    ScriptRecorder* recorder_ = nullptr;
+    std::function<void()> frameObserver_;
     engine::Vec2 finger_;
     bool fingerDown_ = false;
     long touches_ = 0;

@@ -137,6 +137,7 @@ RoomPlay RoomPlayer::play() {
             result_.finished = true;
             break;
         }
+        if (limits_.stages > 0 && static_cast<int>(result_.stages.size()) >= limits_.stages) break;
         if (session_.hasEnded() || !look_.inRoom) {
             result_.finding = label_ + ": the room left the screen (now " +
                               (look_.layerClass.empty() ? std::string("nothing") : look_.layerClass) + " runs)";

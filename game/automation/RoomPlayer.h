@@ -64,6 +64,9 @@ struct PlayLimits {
     double secondsPerStage = 300;   ///< game seconds before giving up on a stage
     int curiousCandidates = 15;     ///< things tried per round of the curious rule
     int curiousRounds = 2;
+    /// 0: play to the panel; else stop (not finished, no finding) once this many stages have
+    /// ended (the monkey's helping hand plays one stage at a time).
+    int stages = 0;
 };
 
 class RoomPlayer {

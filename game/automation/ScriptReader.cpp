@@ -84,6 +84,9 @@ constexpr Grammar kGrammar[] = {
     {"shot", ScriptOp::Shot, 0, true, "shot needs FILE.png (a path)"},
     {"seed", ScriptOp::Seed, 0, false, "seed needs N (a whole number 0 to 4294967295)"},
     {"settings", ScriptOp::Settings, 0, true, "settings needs DIR"},
+    {"newsettings", ScriptOp::NewSettings, 0, false, "newsettings takes nothing"},
+    {"set", ScriptOp::Set, 0, false, "set needs KEY VALUE (VALUE true, false or a whole number)"},
+    {"check", ScriptOp::Check, 0, false, "check takes nothing"},
 };
 
 const Grammar* findGrammar(const std::string& word) {
@@ -93,8 +96,35 @@ const Grammar* findGrammar(const std::string& word) {
     return nullptr;
 }
 
-// Whether the command runs the game (the settings folder can no longer change after it).
-bool startsTheGame(ScriptOp op) { return op != ScriptOp::Seed && op != ScriptOp::Settings; }
+// Whether the command runs the game (the settings can no longer change after it).
+bool startsTheGame(ScriptOp op) {
+    return op != ScriptOp::Seed && op != ScriptOp::Settings && op != ScriptOp::NewSettings && op != ScriptOp::Set;
+}
+
+bool changesSettings(ScriptOp op) {
+    return op == ScriptOp::Settings || op == ScriptOp::NewSettings || op == ScriptOp::Set;
+}
+
+// A settings key: letters, digits, '_', '-' and '.', as the game's keys are.
+bool isSettingsKey(const std::string& word) {
+    if (word.empty() || word.size() > 200) return false;
+    for (char c : word) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letter && c != '_' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+// "true", "false", or a whole number as the settings file writes it (an optional '-', digits).
+bool isSettingsValue(const std::string& word) {
+    if (word == "true" || word == "false") return true;
+    const std::size_t digits = !word.empty() && word[0] == '-' ? 1 : 0;
+    if (word.size() == digits || word.size() > digits + 9) return false;  // fits an int
+    for (std::size_t i = digits; i < word.size(); ++i) {
+        if (word[i] < '0' || word[i] > '9') return false;
+    }
+    return true;
+}
 
 // Reads one non-blank line into `out`; "" on success, else what is wrong.
 std::string readLine(const std::string& line, const std::vector<std::string>& words,
@@ -102,7 +132,7 @@ std::string readLine(const std::string& line, const std::vector<std::string>& wo
     const Grammar* grammar = findGrammar(words[0]);
     if (!grammar) {
         return "unknown command \"" + words[0] +
-               "\" (wait, down, move, up, drag, back, dump, shot, seed, settings)";
+               "\" (wait, down, move, up, drag, back, dump, shot, seed, settings, newsettings, set, check)";
     }
     out.op = grammar->op;
     const std::size_t arguments = words.size() - 1;
@@ -112,6 +142,12 @@ std::string readLine(const std::string& line, const std::vector<std::string>& wo
     }
     if (grammar->op == ScriptOp::Seed) {
         return arguments == 1 && parseSeed(words[1], out.seed) ? "" : grammar->usage;
+    }
+    if (grammar->op == ScriptOp::Set) {
+        if (arguments != 2 || !isSettingsKey(words[1]) || !isSettingsValue(words[2])) return grammar->usage;
+        out.path = words[1];
+        out.value = words[2];
+        return "";
     }
     if (arguments != static_cast<std::size_t>(grammar->numberCount)) return grammar->usage;
     for (std::size_t i = 0; i < arguments; ++i) {
@@ -159,8 +195,8 @@ ScriptParse parseScript(const std::string& text) {
         ScriptCommand command;
         command.line = lineNumber;
         std::string fault = readLine(line, words, command);
-        if (fault.empty() && command.op == ScriptOp::Settings && gameStarted) {
-            fault = "settings must come before the first wait (the game has started)";
+        if (fault.empty() && changesSettings(command.op) && gameStarted) {
+            fault = words[0] + " must come before the first wait (the game has started)";
         }
         if (!fault.empty()) {
             result.ok = false;

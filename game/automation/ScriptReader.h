@@ -22,6 +22,9 @@ enum class ScriptOp {
     Shot,      ///< shot FILE.png: a software-rendered screenshot
     Seed,      ///< seed N: seeds the engine's random generator
     Settings,  ///< settings DIR: the settings folder (before the game starts only)
+    NewSettings,  ///< newsettings: a new empty settings folder for this run, removed at its end
+    Set,       ///< set KEY VALUE: a stored setting (true, false or a whole number), before the start
+    Check,     ///< check: the monkey's invariants now (automation/MonkeyInvariants.h)
 };
 
 /// One command with its arguments.
@@ -30,7 +33,8 @@ struct ScriptCommand {
     int line = 0;                 ///< 1-based line number in the script
     double numbers[5] = {};       ///< x, y (x1, y1, x2, y2) and seconds, in the order written
     std::uint32_t seed = 0;       ///< seed
-    std::string path;             ///< shot, settings
+    std::string path;             ///< shot, settings; the key of set
+    std::string value;            ///< set: "true", "false" or a whole number
 };
 
 /// The first fault of a script.

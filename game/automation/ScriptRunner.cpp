@@ -1,14 +1,20 @@
 // ScriptRunner (see ScriptRunner.h).
 #include "automation/ScriptRunner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "automation/MonkeyInvariants.h"
 #include "automation/SceneDump.h"
 #include "automation/ScreenCapture.h"
 #include "engine/random.h"
 #include "engine/runner.h"
+#include "engine/settings.h"
 
 namespace automation {
 
@@ -21,16 +27,33 @@ engine::Vec2 pointOf(const ScriptCommand& command, int first) {
 
 class Run {
 public:
-    Run(SessionOptions options, std::FILE* out, std::FILE* err) : options_(std::move(options)), out_(out), err_(err) {}
+    Run(SessionOptions options, bool checks, std::FILE* out, std::FILE* err)
+        : options_(std::move(options)), checks_(checks), out_(out), err_(err) {}
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() {
+        checker_.reset();
+        session_.reset();
+        if (!newSettingsFolder_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(newSettingsFolder_, ignored);
+        }
+    }
 
     // Returns < 0 to go on, else the exit status.
     int perform(const ScriptCommand& command) {
         switch (command.op) {
             case ScriptOp::Seed: return seed(command.seed);
             case ScriptOp::Settings: return settings(command.path);
+            case ScriptOp::NewSettings: return newSettings();
+            case ScriptOp::Set:
+                settingsValues_.emplace_back(command.path, command.value);
+                return -1;
             default: break;
         }
         if (!session_ && !start(command.line)) return kScriptFailed;
+        // What the game left when it ended can still be checked.
+        if (command.op == ScriptOp::Check) return check(command.line);
         if (session_->hasEnded()) return kScriptOk;
         switch (command.op) {
             case ScriptOp::Wait: session_->advance(command.numbers[0]); break;
@@ -45,7 +68,10 @@ public:
                 break;
             case ScriptOp::Shot: return shot(command);
             case ScriptOp::Seed:
-            case ScriptOp::Settings: break;
+            case ScriptOp::Settings:
+            case ScriptOp::NewSettings:
+            case ScriptOp::Set:
+            case ScriptOp::Check: break;
         }
         return -1;
     }
@@ -68,8 +94,41 @@ private:
         return -1;
     }
 
+    int newSettings() {
+        // A folder of its own in the temporary folder, as on a phone the game was just put on.
+        std::error_code ignored;
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path(ignored) / ("nestsweep-script-settings-" + std::to_string(stamp));
+        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::create_directories(folder, ignored);
+        newSettingsFolder_ = folder.string();
+        options_.settingsFolder = newSettingsFolder_;
+        return -1;
+    }
+
+    int check(int line) {
+        const std::string failure = checker_ ? checker_->check() : "";
+        if (failure.empty()) return -1;
+        std::fprintf(err_, "script line %d: check failed at %.2f s: %s\n", line, session_->now(), failure.c_str());
+        return kScriptCheckFailed;
+    }
+
     bool start(int line) {
         session_ = std::make_unique<HeadlessSession>(options_);
+        engine::Settings& store = session_->runner().settings();
+        for (const auto& [key, value] : settingsValues_) {
+            if (value == "true" || value == "false") {
+                store.setBool(key, value == "true");
+            } else {
+                store.setInt(key, std::stoi(value));
+            }
+        }
+        if (checks_) {
+            // From the start, as the monkey watched it: the touch lock is measured every frame.
+            checker_ = std::make_unique<InvariantChecker>(*session_);
+            session_->setFrameObserver([checker = checker_.get()] { checker->watchFrame(); });
+        }
         if (session_->startApp()) return true;
         std::fprintf(err_, "script line %d: the game did not start\n", line);
         return false;
@@ -98,17 +157,23 @@ private:
     }
 
     SessionOptions options_;
+    bool checks_;
     std::FILE* out_;
     std::FILE* err_;
+    std::vector<std::pair<std::string, std::string>> settingsValues_;  // set lines, in order
+    std::string newSettingsFolder_;  // made by newsettings, removed at the end
     std::unique_ptr<ScreenCapture> capture_;  // made at the first shot
     std::unique_ptr<HeadlessSession> session_;
+    std::unique_ptr<InvariantChecker> checker_;  // with check lines only
 };
 
 }  // namespace
 
 int runScript(const std::vector<ScriptCommand>& commands, SessionOptions options, std::FILE* out,
               std::FILE* err) {
-    Run run(std::move(options), out, err);
+    const bool checks = std::any_of(commands.begin(), commands.end(),
+                                    [](const ScriptCommand& command) { return command.op == ScriptOp::Check; });
+    Run run(std::move(options), checks, out, err);
     int status = kScriptOk;
     for (const ScriptCommand& command : commands) {
         const int result = run.perform(command);

@@ -2,7 +2,9 @@
 // The game starts with the first command that needs it (so `seed` and `settings` lines before
 // it apply to the start); it ends at the end of the script or when the game ends itself (the
 // back key on the title screen). `dump` lines go to the given output, faults to the error
-// stream. Does not read files: the caller hands it the script's text.
+// stream. A script with `check` lines (a monkey replay) watches the invariants from the start
+// and stops at the first check that fails. Does not read files: the caller hands it the
+// script's text.
 #pragma once
 
 #include <cstdio>
@@ -18,6 +20,7 @@ namespace automation {
 inline constexpr int kScriptOk = 0;
 inline constexpr int kScriptFailed = 1;     ///< the game did not start, a shot was not written
 inline constexpr int kScriptMalformed = 2;  ///< a line of the script is wrong
+inline constexpr int kScriptCheckFailed = 3;  ///< a `check` line found an invariant broken
 
 /// Runs `commands` on a new session made from `options` (its settings folder and seed may be
 /// replaced by the script's `settings` and `seed` lines). Returns the exit status.

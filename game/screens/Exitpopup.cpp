@@ -144,6 +144,15 @@ void Exitpopup::pressNo() {
     removeFromParent();  // the room goes on where it was
 }
 
+void Exitpopup::onExit() {
+    // YES and NO have cleared the flag already; any other way out must clear it too.
+    if (isRectAdopen) {
+        isRectAdopen = false;
+        AdHarbor::hideRectangleBanner();
+    }
+    engine::Layer::onExit();
+}
+
 void Exitpopup::pressMoreApps() {
     playTap();
     AdHarbor::showMoreApps();

@@ -23,6 +23,10 @@ public:
     /// Registers the (non-swallowing) touch listener, sets `isRectAdopen`, builds the popup and
     /// hides the icon ad.
     bool init() override;
+    /// A popup that leaves the scene unanswered (a panel button pressed just before it opened
+    /// replaced the room) clears `isRectAdopen` and hides its banner: the flag lives as long as
+    /// the popup, or every later room would ignore touches and never open a popup again.
+    void onExit() override;
 
     /// Always claims the touch; began and moved only store it.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);

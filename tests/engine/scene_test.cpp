@@ -97,6 +97,30 @@ TEST_F(SceneTest, TheFadeFreezesTheOldSceneAndBlocksInput) {
     EXPECT_EQ(touches, 100);
 }
 
+// Found by the monkey: a second house tapped in the frame its first pick opened a room set
+// WhichLevel to the second one while the first opened.
+TEST_F(SceneTest, InputBetweenReplaceSceneAndTheSwitchIsDropped) {
+    Layer* old = runLayer();
+    int touches = 0, keys = 0;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
+    game->runner().dispatcher().addEventListenerWithSceneGraphPriority(listener, old);
+    auto* keyListener = EventListenerKeyboard::create();
+    keyListener->onKeyReleased = [&](KeyCode, Event*) { ++keys; };
+    game->runner().dispatcher().addEventListenerWithSceneGraphPriority(keyListener, old);
+    game->tap(Vec2(5, 5));
+    ASSERT_EQ(touches, 1) << "the running scene gets input";
+    game->runner().replaceScene(Scene::create());
+    game->tap(Vec2(5, 5));
+    game->runner().keyPressed(KeyCode::Back);
+    game->runner().keyReleased(KeyCode::Back);
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(keys, 0);
+}
+
 TEST_F(SceneTest, TheRunnerEndsTheApplicationOnRequest) {
     runLayer();
     EXPECT_FALSE(game->hasEnded());

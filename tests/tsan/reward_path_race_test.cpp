@@ -1,17 +1,19 @@
 // The rewarded-ad path under ThreadSanitizer (the tsan preset). Several foreign threads, as the
 // ad SDK's would, call the three callback functions the exported JNI symbols forward to, as fast
 // as they can, while the main thread steps an engine Runner wired the way the app wires it,
-// replaces scenes (at once and through fades) whose layer is the listener while on screen, stops
-// the frame loop for a while as a backgrounded app does, and finally tears the Runner down and
-// builds a new one while the calls go on. What must hold: no data race (TSan stops the run), the
-// listener called only on the main thread and only while its layer is in the running scene, a
-// destroyed listener never called, and no more tasks waiting than the bridge's cap.
+// opens and leaves real bedrooms (at once and through fades) that become the listener when
+// "watch" is pressed on their video offer and stop listening at the reward or when they leave,
+// stops the frame loop for a while as a backgrounded app does, and finally tears the Runner down
+// and builds a new one while the calls go on. What must hold: no data race (TSan stops the run),
+// the listener called only on the main thread and only while its bedroom is in the running
+// scene, a destroyed bedroom never called, and no more tasks waiting than the bridge's cap.
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,11 +21,12 @@
 #include <thread>
 #include <vector>
 
-#include "RewardListenerLayer.h"
+#include "RecordingBedroom.h"
 #include "app/Globals.h"
 #include "bridge/BridgeLog.h"
 #include "bridge/MainThreadPost.h"
 #include "bridge/RewardCallbacks.h"
+#include "engine/files.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
 
@@ -120,7 +123,14 @@ protected:
     std::unique_ptr<engine::Runner> makeRunner() {
         engine::RunnerConfig config;
         config.settingsFolder = settingsFolder_;
+        // The pictures and sounds of the asan build's pack, when there is one (scripts/test.sh
+        // builds it first): only their names are looked up, so that none is logged missing.
+        if (const char* assets = std::getenv("NESTSWEEP_TSAN_ASSETS"); assets && *assets) {
+            config.assetRoots.push_back(assets);
+        }
         auto runner = std::make_unique<engine::Runner>(config);
+        // The bedroom's sounds are in "Sounds", which the app adds at start.
+        runner->files().setSearchPaths({"Sounds"});
         wireBridgeToEngine();
         return runner;
     }
@@ -132,21 +142,26 @@ protected:
         runner.reset();
     }
 
-    // A scene whose layer listens (or, without one, a screen that does not).
-    engine::Scene* makeScene(bool listening) {
+    // A bedroom (or, without one, a screen that never listens).
+    engine::Scene* makeScene(bool bedroom) {
+        if (bedroom) return RecordingBedroom::createScene(record_);
         engine::Scene* scene = engine::Scene::create();
-        if (listening) {
-            scene->addChild(RewardListenerLayer::create(record_));
-        } else {
-            scene->addChild(engine::Layer::create());
-        }
+        scene->addChild(engine::Layer::create());
         return scene;
     }
 
     // Frames with a scene switch every 40: at once, through a fade, to a screen without a
-    // listener; every 500 the loop stops for a moment, as when the app is in the background.
+    // listener; 20 frames into each bedroom (and again 13 later) "watch" is pressed; every 500
+    // the loop stops for a moment, as when the app is in the background.
     void playFrames(engine::Runner& runner, int frames) {
         for (int frame = 1; frame <= frames; ++frame) {
+            if (frame % 40 == 20 || frame % 40 == 33) {
+                engine::Scene* scene = runner.runningScene();
+                auto* bedroom = scene && !scene->children().empty()
+                                    ? dynamic_cast<RecordingBedroom*>(scene->children().front())
+                                    : nullptr;
+                if (bedroom && !runner.isInTransition()) bedroom->pressWatch();
+            }
             if (frame % 40 == 0) {
                 switch (frame / 40 % 3) {
                     case 0: runner.replaceScene(makeScene(true)); break;
@@ -168,7 +183,7 @@ protected:
     std::atomic<long> dropsLogged_{0};
 };
 
-TEST_F(RewardPathRace, SdkThreadsNeverReachTheGameOffTheMainThreadOrAfterItsListenerLeft) {
+TEST_F(RewardPathRace, SdkThreadsNeverReachABedroomOffTheMainThreadOrAfterItLeft) {
     SdkThreads sdk;
     std::unique_ptr<engine::Runner> runner = makeRunner();
     runner->runWithScene(makeScene(true));
@@ -189,13 +204,14 @@ TEST_F(RewardPathRace, SdkThreadsNeverReachTheGameOffTheMainThreadOrAfterItsList
     tearDown(runner);
 
     std::printf("reward path: %ld SDK calls (%ld while the first engine played 4000 frames), "
-                "%ld reached listeners, %ld listener layers, %ld overflows logged, at most %ld "
-                "tasks queued\n",
-                sdk.calls(), callsDuringPlay, record_.delivered, record_.layersEntered,
-                dropsLogged_.load(), mostTasksQueued.load());
+                "%ld reached bedrooms (%ld rewards), %ld bedrooms, %ld watch presses, %ld overflows "
+                "logged, at most %ld tasks queued\n",
+                sdk.calls(), callsDuringPlay, record_.delivered, record_.rewards, record_.bedroomsEntered,
+                record_.watchPresses, dropsLogged_.load(), mostTasksQueued.load());
     EXPECT_GT(callsDuringPlay, 1000) << "the SDK threads must really have run alongside";
-    EXPECT_GT(record_.delivered, 100) << "the calls must really have reached listeners";
-    EXPECT_GT(record_.layersEntered, 100);
+    EXPECT_GT(record_.watchPresses, 50) << "the bedrooms must really have listened";
+    EXPECT_GT(record_.rewards, 20) << "the rewards must really have reached bedrooms";
+    EXPECT_GT(record_.bedroomsEntered, 100);
     EXPECT_GT(dropsLogged_.load(), 0) << "the SDK threads must really have filled the queue";
     EXPECT_EQ(record_.offMainThread, 0);
     EXPECT_EQ(record_.whileNotInScene, 0);

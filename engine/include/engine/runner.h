@@ -59,7 +59,7 @@ public:
     /// Runs the first scene at once (or replaces the running one like replaceScene).
     void runWithScene(Scene* scene);
     /// Replaces the running scene at the start of the next step; the old scene's nodes leave the
-    /// scene (their actions, timers and listeners are removed).
+    /// scene (their actions, timers and listeners are removed). Input until then is dropped.
     void replaceScene(Scene* scene);
     /// Replaces the running scene through a fade of `seconds`: the old scene freezes and input
     /// stops; a black overlay grows for the first half, then the new scene enters and the
@@ -69,6 +69,8 @@ public:
     Scene* runningScene() const { return runningScene_; }
     /// Whether a fade is in progress.
     bool isInTransition() const { return fade_.active; }
+    /// Whether a replaceScene waits for the start of the next step.
+    bool isSceneSwitchPending() const { return pendingScene_ != nullptr; }
 
     // --- View and frame loop -------------------------------------------------------------------
     /// The view, or null before the application sets one.

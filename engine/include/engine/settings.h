@@ -47,6 +47,8 @@ public:
     std::string filePath() const;
     /// Whether values are written to disk (false after a write failed, or with no folder).
     bool isPersistent() const { return persistent_; }
+    /// Every stored value by key, as text ("true", "false" or a decimal integer).
+    const std::map<std::string, std::string>& entries() const { return values_; }
 
     /// Called with the file's full path after each write whose rename went through, so the
     /// file holds every value. Not called when a write failed (the values stay in memory).

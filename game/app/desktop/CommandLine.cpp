@@ -1,7 +1,9 @@
 // CommandLine: a small hand-written parser (the same on every desktop target).
 #include "app/desktop/CommandLine.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace desktop {
@@ -35,6 +37,19 @@ bool parseSeconds(const std::string& text, double& out) {
 }
 
 constexpr int kRoomCount = 8;
+constexpr long long kMostMonkeyEvents = 1000000000;
+
+// A whole number from `low` to `high`, nothing else on the text.
+bool parseWhole(const std::string& text, long long low, long long high, long long& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || value > static_cast<unsigned long long>(high)) return false;
+    if (static_cast<long long>(value) < low) return false;
+    out = static_cast<long long>(value);
+    return true;
+}
 
 bool parseAutoplay(const std::string& text, CommandLine& out) {
     if (text == "all") {
@@ -50,11 +65,12 @@ bool parseAutoplay(const std::string& text, CommandLine& out) {
 // The faults of option combinations, once every option is read.
 void checkCombinations(const CommandLine& out, std::vector<std::string>& errors) {
     const int modes = (out.scriptPath.empty() ? 0 : 1) + (out.autoplayRooms.empty() ? 0 : 1) +
-                      (out.demoFolder.empty() ? 0 : 1);
-    if (modes > 1) errors.push_back("--script, --autoplay and --demo go one at a time");
+                      (out.demoFolder.empty() ? 0 : 1) + (out.monkey ? 1 : 0);
+    if (modes > 1) errors.push_back("--script, --autoplay, --demo and --monkey go one at a time");
     if (modes > 0 && out.seconds > 0) {
-        errors.push_back("--seconds does not go with --script, --autoplay or --demo (they end by themselves)");
+        errors.push_back("--seconds does not go with --script, --autoplay, --demo or --monkey (they end by themselves)");
     }
+    if (out.monkey && !out.screenshotPath.empty()) errors.push_back("--screenshot does not go with --monkey");
     if (!out.scriptPath.empty() && !out.screenshotPath.empty()) {
         errors.push_back("--screenshot does not go with --script (use the script's shot FILE.png)");
     }
@@ -114,6 +130,27 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
                 if (text.empty()) errors.push_back("--demo: needs a folder DIR");
                 out.demoFolder = text;
             }
+        } else if (arg == "--monkey") {
+            long long seed = 0;
+            if (value(text)) {
+                if (parseWhole(text, 0, static_cast<long long>(UINT32_MAX), seed)) {
+                    out.monkey = true;
+                    out.monkeySeed = static_cast<std::uint64_t>(seed);
+                } else {
+                    errors.push_back("--monkey: '" + text + "' is not a seed 0 to 4294967295");
+                }
+            }
+        } else if (arg == "--events") {
+            long long events = 0;
+            if (value(text)) {
+                if (parseWhole(text, 1, kMostMonkeyEvents, events)) {
+                    out.monkeyEvents = static_cast<long>(events);
+                } else {
+                    errors.push_back("--events: '" + text + "' is not a number of events 1 to 1000000000");
+                }
+            }
+        } else if (arg == "--replay") {
+            if (value(text)) out.replayPath = text;
         } else {
             errors.push_back("unknown option '" + arg + "'");
         }
@@ -144,11 +181,19 @@ std::string helpText(bool screenshotsAvailable) {
         "\nDriving the game from outside (headless, at full speed, fixed 1/60 s frames):\n"
         "  --script FILE          run the script FILE (- = standard input): one command a line,\n"
         "                         wait S, down X Y, move X Y, up X Y, drag X1 Y1 X2 Y2 S, back,\n"
-        "                         dump, shot FILE.png, seed N, settings DIR; # comments\n"
+        "                         dump, shot FILE.png, seed N, settings DIR, newsettings,\n"
+        "                         set KEY VALUE, check; # comments\n"
         "  --autoplay ROOM|all    the player bot plays room 1..8 (or every room) from the level\n"
         "                         selection, following the hints; exit 0 when the panel opened\n"
         "  --demo DIR             the bot plays every room and writes a screenshot of every stage\n"
-        "                         and a contact sheet per room into DIR\n";
+        "                         and a contact sheet per room into DIR\n"
+        "  --monkey SEED          seeded random play over the whole game, as a small child plays,\n"
+        "                         checking the game's invariants after every event; prints what\n"
+        "                         it covered; exit 1 with a replay script on the first failure\n"
+        "  --events N             the monkey's number of events (default 10000)\n"
+        "  --replay FILE          where the monkey writes its replay script (default\n"
+        "                         monkey-SEED-replay.txt); the script also adds newsettings,\n"
+        "                         set KEY VALUE and check lines\n";
     text += "\nThe simulated ad network (the phone's ads stand-in on the desktop):\n";
     for (const std::string& line : bridge::adNetworkHelpLines()) text += line + "\n";
     return text;

@@ -2,6 +2,7 @@
 // bridge::parseAdNetworkOptions) and its --help text. Parsing only: main decides what to run.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,18 @@ struct CommandLine {
     std::vector<int> autoplayRooms;           ///< --autoplay: the rooms to play, in order
     bool autoplayAll = false;                 ///< --autoplay all
     std::string demoFolder;                   ///< --demo: where the screenshots go
+    bool monkey = false;                      ///< --monkey SEED: random play with invariants
+    std::uint64_t monkeySeed = 0;
+    long monkeyEvents = 10000;                ///< --events N
+    std::string replayPath;                   ///< --replay FILE: the monkey's replay script
     bridge::AdNetworkOptions adNetwork;
 };
 
-/// Whether one of the automation modes (--script, --autoplay, --demo) was asked for; they run
-/// headless and end by themselves.
+/// Whether one of the automation modes (--script, --autoplay, --demo, --monkey) was asked for;
+/// they run headless and end by themselves.
 inline bool automates(const CommandLine& options) {
-    return !options.scriptPath.empty() || !options.autoplayRooms.empty() || !options.demoFolder.empty();
+    return !options.scriptPath.empty() || !options.autoplayRooms.empty() || !options.demoFolder.empty() ||
+           options.monkey;
 }
 
 /// Reads argv[1..argc-1]. Returns false with one line per fault in `errors`.

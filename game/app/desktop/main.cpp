@@ -12,6 +12,7 @@
 #include "app/DesktopBridge.h"
 #include "app/desktop/CommandLine.h"
 #include "automation/Autoplay.h"
+#include "automation/Monkey.h"
 #include "automation/ScriptRunner.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/runner.h"
@@ -128,14 +129,22 @@ int runHeadlessScreenshot(const desktop::CommandLine&, const std::string&, Deskt
 
 #endif
 
-// The script, the player bot and the demo: each makes its own headless session (with its own
-// desktop stand-in for the ad network) and ends by itself.
+// The script, the player bot, the demo and the monkey: each makes its own headless session
+// (with its own desktop stand-in for the ad network) and ends by itself.
 int runAutomation(const desktop::CommandLine& options, const std::string& assetFolder) {
     automation::SessionOptions session;
     session.assetFolder = assetFolder;
     session.settingsFolder = options.settingsFolder;
     session.windowSize = options.windowSize;
     session.adNetwork = options.adNetwork;
+    if (options.monkey) {
+        automation::MonkeyOptions monkey;
+        monkey.seed = options.monkeySeed;
+        monkey.events = options.monkeyEvents;
+        monkey.replayPath = options.replayPath;
+        monkey.session = session;
+        return automation::runMonkey(monkey, stdout, stderr);
+    }
     if (!options.scriptPath.empty()) {
         std::FILE* file = options.scriptPath == "-" ? stdin : std::fopen(options.scriptPath.c_str(), "rb");
         if (!file) {

@@ -2,6 +2,8 @@
 // stage-driven rooms (see FamilyARoom.h). The tool and item rules are in FamilyAToolRules.cpp.
 #include "rooms/common/FamilyARoom.h"
 
+#include <algorithm>
+
 #include "app/Globals.h"
 #include "engine/actions.h"
 #include "engine/progress_bar.h"
@@ -144,6 +146,12 @@ void FamilyARoom::slideTo(engine::Node* node, Vec2 to, float wait, rooms::Slide 
 // --- Touch gate ----------------------------------------------------------------------------------
 
 bool FamilyARoom::isTouchLocked() const { return background->numberOfRunningActions() > 0; }
+
+float FamilyARoom::longestStageLock() const {
+    float longest = 0;
+    for (const rooms::StageRow& row : setup_.stages) longest = std::max(longest, row.lockSeconds);
+    return longest;
+}
 
 void FamilyARoom::TouchDelay(float seconds) {
     background->runAction(engine::DelayTime::create(seconds));

@@ -175,6 +175,9 @@ public:
     void TouchDelay(float seconds);
     /// Whether the touch lock runs.
     bool isTouchLocked() const;
+    /// The longest touch lock of the stage table (seconds): how long touches can stay locked
+    /// after a PlayFunc, for tools that watch a room for a lock that never ends.
+    float longestStageLock() const;
 
     /// The room's key handlers (office, kitchen, pool, garage): every key is ignored here; the
     /// HUD answers the back key.

@@ -89,6 +89,9 @@ public:
     /// The room's progress (`stage` or `toolNumber`), for tools that watch a room from outside
     /// (the scene dump, the player bot's stage lines). Reads only.
     virtual rooms::RoomProgress progress() const { return {}; }
+    /// Ids of the looping effects this room started and has not stopped (for tools that check
+    /// that no loop outlives its room). Reads only.
+    const std::vector<unsigned>& loopsStarted() const { return loopingEffects_; }
 
     /// The touch handlers; each family writes them once (gate, then the room's stage switch).
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event) = 0;

@@ -15,6 +15,9 @@ TEST(ScriptReader, ReadsEveryCommandWithCommentsBlankLinesAndPathsWithSpaces) {
         "# a comment line\n"
         "seed 42\n"
         "settings /tmp/my settings  # where the settings go\n"
+        "newsettings\n"
+        "set dressup_key_1_2 -7\n"
+        "set FirstTimeRateUs true\n"
         "\n"
         "   wait 1.5\r\n"
         "down 10 -20.5\n"
@@ -25,23 +28,28 @@ TEST(ScriptReader, ReadsEveryCommandWithCommentsBlankLinesAndPathsWithSpaces) {
         "dump # the scene\n"
         "shot /tmp/a b.png\n"
         "\t\n"
+        "check\n"
         "wait 0";
     const automation::ScriptParse parse = parseScript(script);
     ASSERT_TRUE(parse.ok) << parse.error.describe();
-    const ScriptOp ops[] = {ScriptOp::Seed, ScriptOp::Settings, ScriptOp::Wait, ScriptOp::Down, ScriptOp::Move,
-                            ScriptOp::Up,   ScriptOp::Drag,     ScriptOp::Back, ScriptOp::Dump, ScriptOp::Shot,
-                            ScriptOp::Wait};
+    const ScriptOp ops[] = {ScriptOp::Seed, ScriptOp::Settings, ScriptOp::NewSettings, ScriptOp::Set,
+                            ScriptOp::Set,  ScriptOp::Wait,     ScriptOp::Down,        ScriptOp::Move,
+                            ScriptOp::Up,   ScriptOp::Drag,     ScriptOp::Back,        ScriptOp::Dump,
+                            ScriptOp::Shot, ScriptOp::Check,    ScriptOp::Wait};
     ASSERT_EQ(parse.commands.size(), std::size(ops));
     for (std::size_t i = 0; i < std::size(ops); ++i) EXPECT_EQ(parse.commands[i].op, ops[i]) << "command " << i;
     EXPECT_EQ(parse.commands[0].seed, 42u);
     EXPECT_EQ(parse.commands[1].path, "/tmp/my settings");
-    EXPECT_EQ(parse.commands[2].line, 5);
-    EXPECT_DOUBLE_EQ(parse.commands[2].numbers[0], 1.5);
-    EXPECT_DOUBLE_EQ(parse.commands[3].numbers[1], -20.5);
+    EXPECT_EQ(parse.commands[3].path, "dressup_key_1_2");
+    EXPECT_EQ(parse.commands[3].value, "-7");
+    EXPECT_EQ(parse.commands[4].value, "true");
+    EXPECT_EQ(parse.commands[5].line, 8);
+    EXPECT_DOUBLE_EQ(parse.commands[5].numbers[0], 1.5);
+    EXPECT_DOUBLE_EQ(parse.commands[6].numbers[1], -20.5);
     const double drag[] = {1, 2, 3, 4, 0.5};
-    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(parse.commands[6].numbers[i], drag[i]);
-    EXPECT_EQ(parse.commands[9].path, "/tmp/a b.png");
-    EXPECT_EQ(parse.commands[10].line, 14);
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(parse.commands[9].numbers[i], drag[i]);
+    EXPECT_EQ(parse.commands[12].path, "/tmp/a b.png");
+    EXPECT_EQ(parse.commands[14].line, 18);
 }
 
 struct Malformed {
@@ -79,6 +87,14 @@ TEST(ScriptReader, StopsAtTheFirstMalformedLineWithItsNumberAndWhatIsWrong) {
         {"seed -1\n", 1, "seed needs N"},
         {"seed 4294967296\n", 1, "seed needs N"},
         {"seed 1.5\n", 1, "seed needs N"},
+        {"newsettings now\n", 1, "newsettings takes nothing"},
+        {"set FirstTimeRateUs\n", 1, "set needs KEY VALUE"},
+        {"set FirstTimeRateUs yes\n", 1, "set needs KEY VALUE"},
+        {"set a/b 1\n", 1, "set needs KEY VALUE"},
+        {"set key 12345678901\n", 1, "set needs KEY VALUE"},
+        {"check 1\n", 1, "check takes nothing"},
+        {"wait 1\nnewsettings\n", 2, "newsettings must come before the first wait", 1},
+        {"check\nset key 1\n", 2, "set must come before the first wait", 1},
         {"wait 1\nsettings /tmp/s\n", 2, "settings must come before the first wait", 1},
         {"down 1 2\nsettings /tmp/s\n", 2, "settings must come before the first wait", 1},
         {std::string("wait 1\nwa\0it 1\n", 15), 2, "unknown command", 1},

@@ -209,6 +209,31 @@ TEST(PanelButton, APulsingButtonSchedulesOneAction) {
     EXPECT_EQ(countOf(run.adCalls(before), "moreApps"), 1);
 }
 
+// Found by the monkey (seed 2): the menu button, then a panel button before the popup came.
+// The panel's action replaced the room with the popup open; the flag stayed set, so every
+// later room ignored touches and its menu and back key opened no popup.
+TEST(PanelButton, APopupLeftUnansweredDoesNotLockTheNextRoom) {
+    RoomRun run;
+    run.open(BathRoomCleaning::createScene());
+    auto* room = run.layer<BathRoomCleaning>();
+    ASSERT_NE(room, nullptr);
+    Setting& hud = *room->hudLayer;
+    hud.levelCompleteLayer->setScale(1.0f);  // open
+    run.game().advance(1.2);                 // the menu button and the back key answer
+    run.game().tap(hud.menuButton->position());  // the popup comes 0.9 s later
+    run.game().advance(0.5);
+    run.game().tap(hud.completeButton(Setting::kRoomsButton)->position());  // acts 0.5 s later
+    run.game().advance(1.0);
+    ASSERT_NE(run.layer<LevelScreen>(), nullptr) << "the panel's rooms button left the room";
+    EXPECT_FALSE(isRectAdopen) << "no popup shows, so none is open";
+
+    run.open(BathRoomCleaning::createScene());
+    run.game().advance(1.2);
+    run.game().pressBack();
+    run.game().step();
+    EXPECT_NE(run.layer<Exitpopup>(), nullptr) << "the next room's back key opens its popup";
+}
+
 // --- HUD progress bar -----------------------------------------------------------------------------------
 
 TEST(HudProgressBar, SetProgressValueAddsAndCapsAtAHundred) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend.h"
@@ -65,6 +66,8 @@ public:
     std::vector<AudioCall> effectsPlayedSince(double time) const;
     /// Full paths of the looping effects playing now.
     std::vector<std::string> loopingEffectsPlaying() const;
+    /// The looping effects playing now: id and full path, in order of start.
+    const std::vector<std::pair<unsigned, std::string>>& loopingEffects() const { return looping_; }
     /// The music file playing ("" if none).
     const std::string& musicPath() const { return musicPath_; }
     float musicVolume() const { return musicVolume_; }

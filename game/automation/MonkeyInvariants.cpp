@@ -1,0 +1,182 @@
+// MonkeyInvariants (see MonkeyInvariants.h).
+#include "automation/MonkeyInvariants.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_set>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/RoomTable.h"
+#include "automation/HeadlessSession.h"
+#include "automation/SceneDump.h"
+#include "engine/files.h"
+#include "engine/runner.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "headless/headless_backend.h"
+#include "rooms/common/FamilyARoom.h"
+#include "rooms/common/RoomLayer.h"
+#include "screens/Exitpopup.h"
+
+namespace automation {
+
+namespace {
+
+TestInvariant& testInvariant() {
+    static TestInvariant invariant;
+    return invariant;
+}
+
+// The screens a running layer may be, besides the rooms of the room table and the stand-in.
+constexpr const char* kScreenClasses[] = {"Loding_Screen_funGame", "MainScreen", "LevelScreen",
+                                          "LoadingScreen", "RoomStandIn"};
+
+engine::Node* runningLayer(engine::Runner& runner) {
+    engine::Scene* scene = runner.runningScene();
+    if (!scene || scene->children().empty()) return nullptr;
+    return scene->children().front();
+}
+
+template <class T>
+void collect(engine::Node* node, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
+    for (engine::Node* child : node->children()) collect(child, found);
+}
+
+std::string describeNode(const engine::Node* node) {
+    std::string text = className(*node);
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) text += " \"" + sprite->pictureName() + "\"";
+    return text;
+}
+
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", value);
+    return text;
+}
+
+}  // namespace
+
+void setTestInvariant(TestInvariant invariant) { testInvariant() = std::move(invariant); }
+
+// --- The touch lock, every frame -----------------------------------------------------------------
+
+void InvariantChecker::watchFrame() {
+    engine::Runner& runner = session_.runner();
+    auto* room = dynamic_cast<FamilyARoom*>(runningLayer(runner));
+    if (!room || !room->background || !room->isTouchLocked()) {
+        lockedRoom_ = nullptr;
+        return;
+    }
+    const double now = runner.totalTime();
+    if (lockedRoom_ != room) {
+        lockedRoom_ = room;
+        lockedSince_ = now;
+    }
+    const double limit = static_cast<double>(room->longestStageLock()) + kTouchLockMargin;
+    if (lockFailure_.empty() && now - lockedSince_ > limit) {
+        lockFailure_ = "touches locked for more than " + seconds(limit) + " in " + className(*room) +
+                       " (stage " + std::to_string(room->stage) + ", locked since " + seconds(lockedSince_) +
+                       "; the longest lock of its stage table is " +
+                       seconds(static_cast<double>(room->longestStageLock())) + ")";
+    }
+}
+
+// --- Every invariant ------------------------------------------------------------------------------
+
+std::string InvariantChecker::check() {
+    for (std::string failure : {checkTree(), checkRunningLayer(), checkPopup(), checkLoops(),
+                                lockFailure_, checkMissingFiles()}) {
+        if (!failure.empty()) return failure;
+    }
+    if (const TestInvariant& invariant = testInvariant()) return invariant(session_.runner());
+    return "";
+}
+
+std::string InvariantChecker::checkTree() const {
+    engine::Scene* scene = session_.runner().runningScene();
+    if (!scene) return "";
+    std::unordered_set<const engine::Node*> seen{scene};
+    std::vector<const engine::Node*> open{scene};
+    while (!open.empty()) {
+        const engine::Node* node = open.back();
+        open.pop_back();
+        for (const engine::Node* child : node->children()) {
+            if (!child) return "a null child under " + describeNode(node);
+            if (child->parent() != node) {
+                return describeNode(child) + " is a child of " + describeNode(node) +
+                       " but names another parent";
+            }
+            if (!seen.insert(child).second) return describeNode(child) + " is reachable twice in the scene";
+            open.push_back(child);
+        }
+    }
+    return "";
+}
+
+std::string InvariantChecker::checkRunningLayer() const {
+    engine::Runner& runner = session_.runner();
+    engine::Scene* scene = runner.runningScene();
+    if (!scene) return session_.hasEnded() ? "" : "no scene runs";
+    if (scene->children().size() != 1) {
+        return "the running scene holds " + std::to_string(scene->children().size()) + " nodes, not one layer";
+    }
+    const std::string layer = className(*scene->children().front());
+    for (const char* screen : kScreenClasses) {
+        if (layer == screen) return "";
+    }
+    for (int number = 1; number <= kRoomCount; ++number) {
+        if (layer == findRoom(number)->sceneClass) return "";
+    }
+    return "the running layer is a " + layer + ", not one of the game's screens or rooms";
+}
+
+std::string InvariantChecker::checkPopup() {
+    engine::Runner& runner = session_.runner();
+    std::vector<Exitpopup*> popups;
+    if (engine::Scene* scene = runner.runningScene()) collect(scene, popups);
+    if (popups.size() > 1) return std::to_string(popups.size()) + " exit popups are open";
+    const bool shown = !popups.empty();
+    if (shown && !popupShown_) ++popupsOpened_;
+    popupShown_ = shown;
+    // YES clears the flag and leaves through a fade: the popup stays on the frozen old scene.
+    if (runner.isInTransition() || runner.isSceneSwitchPending()) return "";
+    if (isRectAdopen && !shown) return "isRectAdopen is set but no exit popup shows";
+    if (!isRectAdopen && shown) return "an exit popup shows but isRectAdopen is clear";
+    return "";
+}
+
+std::string InvariantChecker::checkLoops() {
+    const auto& playing = session_.backend().audio.loopingEffects();
+    if (playing.empty()) return "";
+    std::vector<RoomLayer*> rooms;
+    if (engine::Scene* scene = session_.runner().runningScene()) collect(scene, rooms);
+    for (RoomLayer* room : rooms) {
+        for (unsigned id : room->loopsStarted()) loopOwners_[id] = className(*room);
+    }
+    for (const auto& [id, path] : playing) {
+        const bool owned = std::any_of(rooms.begin(), rooms.end(), [id = id](const RoomLayer* room) {
+            const std::vector<unsigned>& loops = room->loopsStarted();
+            return std::find(loops.begin(), loops.end(), id) != loops.end();
+        });
+        if (owned) continue;
+        const auto owner = loopOwners_.find(id);
+        return "the looping effect " + path + " (id " + std::to_string(id) + ") plays on, " +
+               (owner != loopOwners_.end() ? "started by " + owner->second + ", which has left the scene"
+                                           : std::string("and no room in the scene started it"));
+    }
+    return "";
+}
+
+std::string InvariantChecker::checkMissingFiles() const {
+    std::string names;
+    for (const engine::MissingFile& missing : session_.runner().files().missingFiles()) {
+        if (missing.kind == engine::FileKind::Font) continue;  // fonts fall back to a free one
+        names += (names.empty() ? "" : ", ") + std::string(engine::fileKindName(missing.kind)) + " \"" +
+                 missing.name + "\"";
+    }
+    return names.empty() ? "" : "missing files were asked for: " + names;
+}
+
+}  // namespace automation

@@ -1,0 +1,65 @@
+// MonkeyInvariants: what must hold after every monkey event, whatever the child did: the scene
+// tree is whole (every child's parent pointer is its parent, no node reachable twice), the
+// running layer is one of the game's screens or rooms, at most one exit popup, `isRectAdopen`
+// set exactly while the popup shows, no looping effect outlives the room that started it, the
+// touch lock never lasts longer than the longest lock of the room's stage table (plus a margin),
+// and no picture, sound or particle file was missing. The script runner checks the same ones on
+// a replay's `check` lines, so a replay fails the way the monkey did.
+// Does not drive the game and does not catch crashes or memory faults: the sanitizers do.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+class Runner;
+}
+
+namespace automation {
+
+class HeadlessSession;
+
+/// Seconds the touch lock may run beyond the longest lock of the room's stage table (a lock
+/// can begin while a shorter one ends).
+inline constexpr double kTouchLockMargin = 1.0;
+
+/// A test's own invariant, checked after the others: "" while it holds, else what broke.
+/// Tests only: a deliberately broken invariant shows that a failure gives a replay that fails
+/// the same way.
+using TestInvariant = std::function<std::string(engine::Runner&)>;
+/// Installs (or, with an empty function, removes) the test invariant for every checker.
+void setTestInvariant(TestInvariant invariant);
+
+class InvariantChecker {
+public:
+    /// Watches `session` (which must outlive the checker).
+    explicit InvariantChecker(HeadlessSession& session) : session_(session) {}
+
+    /// Once per frame: measures how long the touch lock has run.
+    void watchFrame();
+    /// Every invariant now: "" when all hold, else the first that fails, said plainly.
+    std::string check();
+
+    /// Exit popups seen opening so far (a popup counts once, from the check that first sees it).
+    long popupsOpened() const { return popupsOpened_; }
+
+private:
+    std::string checkTree() const;
+    std::string checkRunningLayer() const;
+    std::string checkPopup();
+    std::string checkLoops();
+    std::string checkMissingFiles() const;
+
+    HeadlessSession& session_;
+    // The touch lock: the room it runs in, since when, and the first overrun seen.
+    const void* lockedRoom_ = nullptr;
+    double lockedSince_ = 0;
+    std::string lockFailure_;
+    // Which room class started each looping effect, as last seen (for the message).
+    std::map<unsigned, std::string> loopOwners_;
+    bool popupShown_ = false;
+    long popupsOpened_ = 0;
+};
+
+}  // namespace automation

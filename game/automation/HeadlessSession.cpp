@@ -52,8 +52,13 @@ bool HeadlessSession::startApp() {
 void HeadlessSession::runScene(engine::Scene* scene) { runner_->runWithScene(scene); }
 
 bool HeadlessSession::step() {
-    if (runner_->hasEnded()) return false;
-    runner_->step(kFrameSeconds);
+    if (hasEnded()) return false;
+    ++frames_;
+    if (stepper_) {
+        stepper_(*runner_, kFrameSeconds);
+    } else {
+        runner_->step(kFrameSeconds);
+    }
     return true;
 }
 
@@ -65,7 +70,7 @@ void HeadlessSession::advance(double seconds) {
 
 double HeadlessSession::now() const { return runner_->totalTime(); }
 
-bool HeadlessSession::hasEnded() const { return runner_->hasEnded(); }
+bool HeadlessSession::hasEnded() const { return endedEarly_ || runner_->hasEnded(); }
 
 engine::Vec2 HeadlessSession::toView(engine::Vec2 designPoint) const {
     return engine::Vec2(designPoint.x, runner_->winSize().height - designPoint.y);

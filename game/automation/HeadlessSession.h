@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,8 +63,19 @@ public:
     void advance(double seconds);
     /// Game seconds so far.
     double now() const;
-    /// Whether the application asked to end (the back key on the title screen).
+    /// Whether the application asked to end (the back key on the title screen), or the session
+    /// was ended early.
     bool hasEnded() const;
+
+    /// What runs a frame: by default `runner.step(dt)`. A benchmark puts its own in (to time the
+    /// frame, or draw it as well); it must step the runner once by `dt`. {} restores the default.
+    using Stepper = std::function<void(engine::Runner& runner, float dt)>;
+    void setStepper(Stepper stepper) { stepper_ = std::move(stepper); }
+    /// Ends the session as if the application had ended: step() does nothing from now on, so
+    /// whoever drives it (the player bot) stops at once.
+    void endEarly() { endedEarly_ = true; }
+    /// Frames stepped so far.
+    long frameCount() const { return frames_; }
 
     // --- The finger (design points, origin bottom-left) and the back key ----------------------
     void touchDown(engine::Vec2 point);
@@ -86,6 +98,9 @@ private:
     std::unique_ptr<headless::HeadlessBackend> backend_;
     std::unique_ptr<engine::Runner> runner_;
     std::unique_ptr<engine::Application> app_;
+    Stepper stepper_;
+    bool endedEarly_ = false;
+    long frames_ = 0;
     engine::Vec2 finger_;
     bool fingerDown_ = false;
     long touches_ = 0;

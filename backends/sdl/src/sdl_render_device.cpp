@@ -77,6 +77,16 @@ bool SdlRenderDevice::premultipliedTextures() const {
     return convention_ == AlphaConvention::Premultiplied;
 }
 
+SdlRenderDevice::CachedView SdlRenderDevice::cached(const engine::Texture& texture) const {
+    auto it = textures_.find(texture.deviceHandle);
+    if (it == textures_.end()) return {};
+    return CachedView{it->second.texture, it->second.opaque};
+}
+
+int SdlRenderDevice::sdlBlendMode(engine::BlendFunc blend) const {
+    return static_cast<int>(chooseBlend(blend, convention_).mode);
+}
+
 void SdlRenderDevice::makePicture(const engine::Texture& texture, CachedTexture& entry) {
     SDL_Surface* surface = images_.loadSurface(texture.path());
     if (!surface) return;

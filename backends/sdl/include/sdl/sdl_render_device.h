@@ -55,6 +55,17 @@ public:
 
     /// Whether textures are stored premultiplied (GPU renderers) or straight (software).
     bool premultipliedTextures() const;
+
+    /// What the device holds for `texture`: its SDL texture (null when none is made yet) and
+    /// whether the picture is opaque. For benchmarks that draw the same frame with their own
+    /// SDL calls; the texture stays the device's.
+    struct CachedView {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    CachedView cached(const engine::Texture& texture) const;
+    /// The SDL_BlendMode this device draws `blend` with (before the opaque-picture shortcut).
+    int sdlBlendMode(engine::BlendFunc blend) const;
     const RenderStats& stats() const { return stats_; }
 
     /// Frames a texture may go undrawn before it is dropped (labels, pictures).

@@ -6,6 +6,9 @@
 // scale) and drops textures unused for a while (the engine does not say when a texture dies).
 // Opaque pictures drawn at full opacity are drawn without blending. Does not present: the owner
 // of the renderer does, after any screenshot.
+// On a software renderer whose target surface it is told (setSoftwareTarget), it draws the
+// quads SDL's software renderer is slow at (turned, mirrored, tinted, faded, or scaled and
+// blended pictures) itself, straight into the surface (software_quads.h), in draw order.
 #pragma once
 
 #include <cstddef>
@@ -19,11 +22,13 @@
 #include "engine/draw_list.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace sdl {
 
+struct AffineQuad;
 class SdlImageSource;
 class SdlFontRenderer;
 enum class AlphaConvention;
@@ -33,6 +38,7 @@ struct RenderStats {
     std::size_t commands = 0;        ///< draw calls made in the last frame
     std::size_t triangles = 0;       ///< triangles drawn in the last frame
     std::size_t unblended = 0;       ///< draw calls of the last frame made without blending
+    std::size_t softwareQuads = 0;   ///< quads of the last frame the device drew itself
     std::size_t texturesMade = 0;    ///< textures created since the device was made
     std::size_t texturesCached = 0;  ///< textures held now
 };
@@ -52,6 +58,9 @@ public:
     /// Draws with another renderer from now on (null = draw nothing); drops every texture,
     /// which belonged to the old one.
     void setRenderer(SDL_Renderer* renderer);
+    /// The surface the (software) renderer draws into, or null: the device then leaves every
+    /// quad to SDL. Must stay valid until changed; setRenderer clears it.
+    void setSoftwareTarget(SDL_Surface* surface) { softwareTarget_ = surface; }
 
     /// Whether textures are stored premultiplied (GPU renderers) or straight (software).
     bool premultipliedTextures() const;
@@ -77,6 +86,8 @@ private:
         SDL_Texture* texture = nullptr;  // null: the source could not be made (drawn as nothing)
         bool opaque = false;
         bool isText = false;
+        bool readable = false;  // streaming on the software renderer: its pixels can be read
+        int width = 0, height = 0;
         std::uint64_t version = 0;
         float pixelsPerPoint = 0.0f;
         std::uint64_t lastUsedFrame = 0;
@@ -88,6 +99,15 @@ private:
     void dropAll();
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command, float scaleX,
                      float scaleY, float designHeight, float pixelsPerPoint);
+    SDL_Texture* createTexture(int width, int height, CachedTexture& entry);
+    /// Whether the quad of corners `c` (as DrawList::addQuad writes them) is one the device draws
+    /// itself (a picture on a parallelogram that SDL's software renderer is slow at), and how.
+    bool ownQuadFor(const engine::DrawVertex c[4], const CachedTexture& entry, int mode, float scaleX,
+                    float scaleY, float designHeight, AffineQuad& out) const;
+    /// Draws it into the software target; false when the texture or target cannot be read.
+    bool drawOwnQuad(const CachedTexture& entry, const AffineQuad& quad);
+    /// Hands the vertices gathered so far to SDL as one draw call.
+    void submitGeometry(SDL_Texture* texture, int mode);
 
     SDL_Renderer* renderer_;
     SdlImageSource& images_;
@@ -97,6 +117,8 @@ private:
     std::unordered_set<std::string> reportedBlends_;
     std::vector<SDL_Vertex> vertices_;  // scratch, reused each command
     std::vector<int> indices_;
+    SDL_Surface* softwareTarget_ = nullptr;
+    bool queued_ = false;  // SDL has drawing queued that has not reached the surface yet
     std::uint64_t frame_ = 0;
     RenderStats stats_;
 };

@@ -47,11 +47,13 @@ private:
         double firstSeen = 0;
         double lastChange = -1e9;
         std::deque<double> inPlaceChanges;  // times of recent scale / opacity / picture changes
+        long lastLook = 0;                  // the number of the last look it was in
     };
     int tierOf(const Entry& entry, double now) const;
 
     std::unordered_map<const engine::Sprite*, Entry> entries_;
     bool started_ = false;
+    long looks_ = 0;
 };
 
 }  // namespace automation

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "automation/SceneDump.h"
 #include "engine/layer.h"
@@ -39,6 +41,24 @@ bool shownInTree(const engine::Node* node) {
     return true;
 }
 
+// What a look needs to know of a node's class, worked out once per class: a dynamic_cast walks
+// the class tree comparing type names at each step, and the bot looks at every node of the
+// scene every frame.
+constexpr unsigned kHint = 1, kHud = 2, kPopup = 4, kRoom = 8, kBar = 16, kSprite = 32;
+
+unsigned kindOf(engine::Node* node) {
+    thread_local std::unordered_map<const std::type_info*, unsigned> known;
+    const std::type_info* type = &typeid(*node);
+    auto found = known.find(type);
+    if (found != known.end()) return found->second;
+    const unsigned kind = (dynamic_cast<CommonHint*>(node) ? kHint : 0u) | (dynamic_cast<Setting*>(node) ? kHud : 0u) |
+                          (dynamic_cast<Exitpopup*>(node) ? kPopup : 0u) | (dynamic_cast<RoomLayer*>(node) ? kRoom : 0u) |
+                          (dynamic_cast<engine::ProgressBar*>(node) ? kBar : 0u) |
+                          (dynamic_cast<engine::Sprite*>(node) ? kSprite : 0u);
+    known.emplace(type, kind);
+    return kind;
+}
+
 struct Reader {
     ScreenLook& look;
     int order = 0;
@@ -47,32 +67,35 @@ struct Reader {
 
     // Draw order: children below z 0, the node, the others (the engine's order).
     void walk(engine::Node* node, bool overlay) {
-        if (auto* hint = dynamic_cast<CommonHint*>(node); hint && !hints) hints = hint;
-        if (auto* setting = dynamic_cast<Setting*>(node); setting && !hud) hud = setting;
-        if (auto* popup = dynamic_cast<Exitpopup*>(node)) {
+        // The kind says what the node is, so static_cast is exact (single, non-virtual bases).
+        const unsigned kind = kindOf(node);
+        if ((kind & kHint) && !hints) hints = static_cast<CommonHint*>(node);
+        if ((kind & kHud) && !hud) hud = static_cast<Setting*>(node);
+        if (kind & kPopup) {
+            auto* popup = static_cast<Exitpopup*>(node);
             look.exitPopupOpen = true;
             if (popup->noButton) look.exitPopupNo = worldBox(*popup->noButton);
         }
-        if (auto* room = dynamic_cast<RoomLayer*>(node); room && !look.inRoom) {
+        if ((kind & kRoom) && !look.inRoom) {
+            auto* room = static_cast<RoomLayer*>(node);
             look.inRoom = true;
             look.roomClass = className(*room);
             const rooms::RoomProgress progress = room->progress();
             look.progressField = progress.field;
             look.progress = progress.number;
         }
-        if (auto* bar = dynamic_cast<engine::ProgressBar*>(node)) look.progressBars.push_back(bar->percentage());
-        overlay = overlay || dynamic_cast<CommonHint*>(node) || dynamic_cast<Setting*>(node);
+        if (kind & kBar) look.progressBars.push_back(static_cast<engine::ProgressBar*>(node)->percentage());
+        overlay = overlay || (kind & (kHint | kHud));
 
         const std::vector<engine::Node*>& children = node->children();
         std::size_t i = 0;
         for (; i < children.size() && children[i]->localZOrder() < 0; ++i) walk(children[i], overlay);
-        visitSelf(node, overlay);
+        if (kind & kSprite) visitSelf(static_cast<engine::Sprite*>(node), overlay);
         for (; i < children.size(); ++i) walk(children[i], overlay);
     }
 
-    void visitSelf(engine::Node* node, bool overlay) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        if (!sprite || overlay) return;
+    void visitSelf(engine::Sprite* sprite, bool overlay) {
+        if (overlay) return;
         SeenSprite seen;
         seen.sprite = sprite;
         seen.box = worldBox(*sprite);

@@ -4,7 +4,14 @@
 function(nestsweep_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual
-    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+    -Wformat=2 -Wimplicit-fallthrough)
+  # The desktop builds catch float arithmetic done in double. Clang's form of the warning also
+  # flags every harmless widening of a float argument or initialiser (the bridge's and the
+  # automation's double-precision geometry), which would fail only the web build (emscripten's
+  # clang) on code the desktop builds already check.
+  if(NOT EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wdouble-promotion)
+  endif()
   if(NESTSWEEP_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

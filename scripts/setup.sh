@@ -16,12 +16,16 @@ packages=(
   python3 python3-cairo python3-numpy python3-pil lame sox fonts-dejavu-core
   # the JNI bridge and its test in a real JVM
   openjdk-17-jdk-headless
-  # screenshots and the game window on a machine without a display
-  xvfb xauth
+  # screenshots and the game window on a machine without a display (xdotool: mouse input to
+  # play the window by hand under Xvfb)
+  xvfb xauth xdotool
   # synthetic mouse input for playing the window by hand under the virtual X server
   xdotool
   # fuzzers and the thread sanitizer build
   clang-14 libclang-rt-14-dev
+  # the web page: WebAssembly toolchain, SDL2-family sources (apt-get source needs
+  # dpkg-dev), the browser test's headless browser
+  emscripten dpkg-dev chromium
 )
 
 missing=()
@@ -31,18 +35,24 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "setup: installing ${missing[*]}"
 sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
+if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1; then sudo="sudo"; fi
+can_install() { [ "$(id -u)" -eq 0 ] || [ -n "$sudo" ]; }
+export DEBIAN_FRONTEND=noninteractive
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  if ! can_install; then
     echo "setup: these packages are missing and this user cannot install them: ${missing[*]}" >&2
     exit 1
   fi
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The web build compiles the SDL2 family from Debian's own source packages
+# (web/deps/build-sdl-family.sh), so apt needs the source index of this release.
+# Without it everything but the web build still works: warn, do not stop.
+if ! bash "$(dirname "$0")/setup-deb-src.sh"; then
+  echo "setup: no deb-src index: the web build cannot fetch the SDL2 sources (see above)" >&2
+fi

@@ -2,12 +2,20 @@
 # Builds NestSweep under AddressSanitizer + UndefinedBehaviorSanitizer and runs
 # every test, then the reward path's ThreadSanitizer test (scripts/test_tsan.sh;
 # NESTSWEEP_SKIP_TSAN=1 leaves it out). Extra arguments go to the first ctest (for
-# example -R Bathroom).
+# example -R Bathroom). The web pages (the `web` preset) are built first and
+# tested in headless Chromium against the desktop; NESTSWEEP_WEB_TEST=0 leaves
+# them out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 preset=${NESTSWEEP_TEST_PRESET:-asan}
-cmake --preset "$preset" >/dev/null
+web_test=OFF
+if [ "${NESTSWEEP_WEB_TEST:-1}" != 0 ] && [ "$preset" != tsan ]; then
+  web_test=ON
+  cmake --preset web >/dev/null
+  cmake --build --preset web
+fi
+cmake --preset "$preset" -DNESTSWEEP_WEB_TEST="$web_test" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j"$(nproc)" "$@"
 if [ "$preset" != tsan ] && [ "${NESTSWEEP_SKIP_TSAN:-0}" != 1 ]; then

@@ -46,6 +46,8 @@ bool isValidValue(const std::string& text) {
     return text == "true" || text == "false" || parseInt(text, ignored);
 }
 
+Settings::WrittenHook writtenHook = nullptr;
+
 std::string envOrEmpty(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
@@ -131,6 +133,8 @@ int writeAtomically(FileSystem& fs, const std::string& folder, const std::string
 }
 
 }  // namespace
+
+void Settings::setWrittenHook(WrittenHook hook) { writtenHook = hook; }
 
 std::string Settings::defaultFolder() {
     const std::string overrideFolder = envOrEmpty("NESTSWEEP_SETTINGS_DIR");
@@ -323,7 +327,10 @@ int Settings::save() {
     for (const auto& entry : values_) content += entry.first + "=" + entry.second + "\n";
     content += std::string(kEndMarker) + "\n";
     if (content.size() > kMaxFileBytes) return EFBIG;  // never write what the next start refuses
-    return writeAtomically(*fileSystem_, folder_, filePath(), content);
+    const std::string path = filePath();
+    const int error = writeAtomically(*fileSystem_, folder_, path, content);
+    if (error == 0 && writtenHook) writtenHook(path);
+    return error;
 }
 
 bool Settings::write() {

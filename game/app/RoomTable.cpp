@@ -5,7 +5,11 @@
 #include "app/RoomStandIn.h"
 #include "rooms/BathRoomCleaning.h"
 #include "rooms/BedRoomCleaning.h"
+#include "rooms/GarageCleaning.h"
+#include "rooms/KidsRoomCleaning.h"
 #include "rooms/KitchenCleaning.h"
+#include "rooms/OfficeCleaning.h"
+#include "rooms/PoolCleaning.h"
 
 namespace {
 
@@ -17,12 +21,12 @@ engine::Scene* standIn() {
 constexpr RoomEntry kRooms[kRoomCount] = {
     {1, "BathRoomCleaning", "BATHROOM", RoomFamily::A, &BathRoomCleaning::createScene},
     {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &BedRoomCleaning::createScene},
-    {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &standIn<3>},
+    {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &OfficeCleaning::createScene},
     {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
-    {5, "PoolCleaning", "POOL", RoomFamily::A, &standIn<5>},
-    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &standIn<6>},
+    {5, "PoolCleaning", "POOL", RoomFamily::A, &PoolCleaning::createScene},
+    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &KidsRoomCleaning::createScene},
     {7, "GardenCleaning", "GARDEN", RoomFamily::B, &standIn<7>},
-    {8, "GarageCleaning", "GARAGE", RoomFamily::A, &standIn<8>},
+    {8, "GarageCleaning", "GARAGE", RoomFamily::A, &GarageCleaning::createScene},
 };
 
 }  // namespace

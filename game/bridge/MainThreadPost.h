@@ -17,7 +17,8 @@ namespace bridge {
 using MainThreadPoster = std::function<void(std::function<void()> task)>;
 
 /// Routes postToMainThread to `poster` (the engine's queue); an empty function restores the
-/// built-in queue. Safe to call while other threads post. Returns only when no call to the old
+/// built-in queue. Tasks waiting in the built-in queue move on to a new poster, in order. Safe
+/// to call while other threads post. Returns only when no call to the old
 /// poster is still running, so the owner of the queue it posted to may destroy it right after
 /// (the app unhooks the engine's queue before it destroys the engine).
 void setMainThreadPoster(MainThreadPoster poster);

@@ -115,6 +115,18 @@ TEST_F(RewardCallbacks, TasksGoToTheWiredMainThreadQueue) {
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"earned"}));
 }
 
+TEST_F(RewardCallbacks, TasksThatWaitedForAnEngineMoveToItsQueueWhenItIsWired) {
+    AdHarbor::setAdHarborRewardListener(&listener);
+    onSdkThread([] { bridge::AdHarborOnRewardADLoaded(); });  // no engine yet: the built-in queue
+    std::vector<std::function<void()>> engineQueue;
+    bridge::setMainThreadPoster([&](std::function<void()> task) { engineQueue.push_back(std::move(task)); });
+
+    EXPECT_EQ(bridge::runPendingMainThreadTasks(), 0u) << "nothing may be left behind";
+    ASSERT_EQ(engineQueue.size(), 1u);
+    engineQueue[0]();
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"loaded"}));
+}
+
 TEST_F(RewardCallbacks, WaitingTasksAreCappedAndTheDropIsLoggedOnce) {
     AdHarbor::setAdHarborRewardListener(&listener);
     onSdkThread([] {

@@ -3,8 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/file_system.h"
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "test_support.h"
@@ -131,6 +136,45 @@ TEST(SettingsTest, AnUnwritableFolderKeepsValuesInMemoryWithOneLine) {
     EXPECT_TRUE(settings.getBool("FirstTimeRateUs"));
     EXPECT_NE(message.find("settings: cannot write"), std::string::npos);
     EXPECT_EQ(message.find("settings:"), message.rfind("settings:"));
+}
+
+// What the written hook saw: the path and the file as it was when the hook ran.
+std::vector<std::pair<std::string, std::string>> hookCalls;
+void recordWrite(const std::string& path) { hookCalls.emplace_back(path, readAll(path)); }
+
+// The real file system whose renames fail as on a full disk.
+class RenameFails : public engine::FileSystem {
+public:
+    int rename(const char*, const char*) override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+TEST(SettingsTest, TheWrittenHookSeesEachCompleteFileAndNoFailedWrite) {
+    TempFolder folder;
+    hookCalls.clear();
+    Settings::setWrittenHook(recordWrite);
+    {
+        Settings settings(folder.path());
+        settings.setInt("dressup_key_1_2", 1);
+        settings.setInt("dressup_key_1_2", 1);  // unchanged: nothing written
+        settings.setBool("FirstTimeRateUs", true);
+    }
+    RenameFails fullDisk;
+    testing::internal::CaptureStderr();
+    Settings failing(folder.path(), fullDisk);
+    failing.setInt("dressup_key_1_2", 2);
+    testing::internal::GetCapturedStderr();
+    Settings::setWrittenHook(nullptr);
+
+    ASSERT_EQ(hookCalls.size(), 2u);
+    const std::string path = folder.path() + "/settings.txt";
+    EXPECT_EQ(hookCalls[0].first, path);
+    EXPECT_EQ(hookCalls[0].second, "nestsweep-settings 1\ndressup_key_1_2=1\nend\n");
+    EXPECT_EQ(hookCalls[1].second, "nestsweep-settings 1\nFirstTimeRateUs=true\ndressup_key_1_2=1\nend\n");
+    EXPECT_EQ(failing.getInt("dressup_key_1_2"), 2);  // kept in memory; the file and the hook: not
+    EXPECT_EQ(readAll(path), hookCalls[1].second);
 }
 
 TEST(SettingsTest, KeysWithAnEqualsSignOrANewlineAreRefused) {

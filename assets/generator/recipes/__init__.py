@@ -17,7 +17,11 @@ REGISTRY = {}      # recipe name -> (function, module file)
 MODULES = ["backgrounds", "tools", "objects", "furniture", "bins", "dirt", "buttons", "hints",
            "sparkles", "screens"]
 MODULES.append("kitchen_art")  # the kitchen's sink cupboard, pipe puzzle and fridge film
+MODULES.append("office_art")  # the office's pictures drawn for its placements
 MODULES.append("bedroom_art")  # the bedroom's padded icons, photo pieces and frame, tray, video offer card
+MODULES.append("pool_art")  # the pool's scrub brush, cracked tiles and floating toys
+MODULES.append("garage_art")  # the garage's helmet close-up from the front and its head-on screws
+MODULES.append("playroom_art")  # the playroom's close-up bag, mirror shards and gaps, wiping towel
 
 
 def recipe(name):

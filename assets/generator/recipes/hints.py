@@ -60,7 +60,7 @@ def hand_path(ctx, s, fx, fy):
 @recipe("hint_hand")
 def hint_hand(cv, p):
     ctx, w, h = cv.ctx, cv.w, cv.h
-    s = min(w, h) / 150.0
+    s = min(w, h) / 200.0  # the hand reaches about 95 units from the fingertip: it stays inside
     fx, fy = w / 2, h / 2
     body(ctx, lambda c: hand_path(c, s, fx, fy), YELLOW, lw=4, hl_pos=(0.3, 0.3))
     # knuckle lines of the curled fingers

@@ -4,6 +4,8 @@
 // aside (settings.txt.bad, or .bad.2, ... when an earlier one is there), its readable values are
 // kept, and one line on stderr says so. A write that fails (full disk, read-only folder) leaves
 // the old file as it was, says so once, and keeps this run's values in memory.
+// A platform whose files are not lasting by themselves (the web page's in-memory files, saved
+// to the browser's storage) hears of each successful write through the written hook.
 // Main thread only.
 #pragma once
 
@@ -45,6 +47,13 @@ public:
     std::string filePath() const;
     /// Whether values are written to disk (false after a write failed, or with no folder).
     bool isPersistent() const { return persistent_; }
+
+    /// Called with the file's full path after each write whose rename went through, so the
+    /// file holds every value. Not called when a write failed (the values stay in memory).
+    using WrittenHook = void (*)(const std::string& filePath);
+    /// Sets the process-wide written hook (null = none). Main thread only, like every setter;
+    /// set it before the first Settings is made (loading may rewrite a damaged file).
+    static void setWrittenHook(WrittenHook hook);
 
     /// The header line of the file, with the format version.
     static constexpr const char* kHeader = "nestsweep-settings 1";

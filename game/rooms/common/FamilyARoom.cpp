@@ -108,6 +108,9 @@ void FamilyARoom::nextStage() {
     const rooms::StageRow* row = stageRow(stage);
     const float after = row ? row->nextAfter : 0.0f;
     ++stage;
+    // A HintFunc still pending from the finished stage would show the next stage's hints
+    // before its PlayFunc has brought anything in (a hand from a tool still off screen).
+    unschedule("HintFunc");
     schedulePlayFunc(after);
 }
 
@@ -169,7 +172,10 @@ void FamilyARoom::onTouchEnded(engine::Touch* touch, engine::Event*) {
     noteFingerUp(touch);
     storeTouch(touch);
     if (isRectAdopen) return;
-    if (setup_.lock.ended && isTouchLocked()) return;
+    if (setup_.lock.ended && isTouchLocked()) {
+        if (setup_.lock.endedShowsBtns) hudLayer->func_ShowBtns();
+        return;  // whatever is held stays held
+    }
     if (setup_.showsBtnsBeforeRelease) hudLayer->func_ShowBtns();
     touchEndedInStage(stage);
     toolHeld = false;

@@ -72,8 +72,11 @@ struct ToolStage {
 /// Which handlers ignore touches while the lock (an action on `background`) runs.
 struct TouchLock {
     bool began = true;   ///< every room but the office
-    bool moved = false;
-    bool ended = false;  ///< the kitchen
+    bool moved = false;  ///< the garage
+    bool ended = false;  ///< the kitchen, the garage
+    /// With `ended`: a release in the lock still shows the menu button (the garage), so that a
+    /// finger lifted while tools slide does not leave it hidden.
+    bool endedShowsBtns = false;
 };
 
 /// Everything a family A room tells the frame besides its handlers.
@@ -88,10 +91,17 @@ struct FamilyASetup {
     bool showsBtnsBeforeRelease = false;  ///< the bathroom shows the menu button before and after
 };
 
-/// How a target of treatTargetsOnce is hit by the probe.
+/// How a target is hit by the probe (treatTargetsOnce, RubRule).
 enum class ProbeHit {
     BoxesMeet,       ///< the target's box meets the probe's box
     PositionInside,  ///< the target's position lies in the probe's box
+    ProbeInside,     ///< the probe's position lies in the target's box
+};
+
+/// How a thrown piece vanishes into the bin.
+enum class BinDrop {
+    ShrinkAfterTurn,  ///< it turns once onto the bin, then is gone at once
+    ShrinkWhileTurn,  ///< it shrinks to nothing while it turns (a close-up's small bin)
 };
 
 /// Easing of the tool slides.
@@ -107,6 +117,20 @@ enum class DoneItems {
 enum class RubScan {
     EveryTarget,     ///< every target under the probe is rubbed in the same move
     FirstRubbedOnly, ///< the scan stops at the first target rubbed: one target per move
+};
+
+/// How rubTargets reads a group. The defaults are the usual rub rule: the probe's box meets
+/// the target's, the target itself takes the done tag and bursts where it is.
+struct RubRule {
+    int doneTag = kDoneTag;
+    ProbeHit hit = ProbeHit::BoxesMeet;
+    /// Sprites, numbered like the targets, that are hit and take the tag while the targets'
+    /// opacities are rubbed (a stain scrubbed by emptying the soap drop on it); null = the
+    /// targets themselves.
+    const SpriteGroup* marks = nullptr;
+    /// Where a finished target bursts (a scratch welded bursts on its car); null = the mark.
+    const engine::Node* burstOn = nullptr;
+    RubScan scan = RubScan::EveryTarget;
 };
 
 }  // namespace rooms
@@ -232,6 +256,10 @@ protected:
     /// A tap task is done (the room has tested where the touch was): hints hidden, icon ad,
     /// menu button hidden, the next stage after the table's delay.
     void advanceOnTap();
+    /// From now on the finger holds `node` instead of what was picked (a part the tool lets go
+    /// of, such as a needle off its reel); null: nothing follows the finger but toolProbe. Sets
+    /// toolHeld; toolHome stays where it was.
+    void holdInstead(engine::Node* node);
 
     // --- Drag and rub ---------------------------------------------------------------------------
     /// The held sprite and toolProbe follow the finger with the stage's offsets.
@@ -245,21 +273,31 @@ protected:
     bool rubTargets(const rooms::SpriteGroup& targets, int doneTag = rooms::kDoneTag,
                     const std::function<void(int)>& rubbed = {},
                     rooms::RubScan scan = rooms::RubScan::EveryTarget);
+    /// The same rule read through `rule` (another hit test, marks that take the tag, another
+    /// burst point, the scan). Returns whether every mark carries the rule's tag.
+    bool rubTargets(const rooms::SpriteGroup& targets, const rooms::RubRule& rule,
+                    const std::function<void(int)>& rubbed = {});
+    /// Whether the probe hits `target` the way `hit` says.
+    bool probeHits(const engine::Node* target, rooms::ProbeHit hit) const;
     /// One target rubbed toward `goal` (0 = clean it, 255 = build it up) while the probe's
-    /// position is on it; `rubbed()` follows each step. Once it is at `goal` (on a move that
-    /// does not rub) it bursts sparkles, arrow 1 is parked and this returns true.
-    bool rubOneTarget(engine::Sprite* target, int goal, const std::function<void()>& rubbed = {});
+    /// position is on it (on `area`'s box when given: the car a film covers); `rubbed()`
+    /// follows each step. Once it is at `goal` (on a move that does not rub) it bursts
+    /// sparkles, arrow 1 is parked and this returns true.
+    bool rubOneTarget(engine::Node* target, int goal, const std::function<void()>& rubbed = {},
+                      const engine::Node* area = nullptr);
     /// The spray pattern: a target hit by the probe that is not done is treated once (the
     /// stage's sound, a 0.5 s delay on `tool` so at most one target per 0.5 s, the done tag,
-    /// its arrow parked, then `treat(n)`). Returns whether every target is done.
+    /// its arrow parked, then `treat(n)`). With a null `tool` there is no pause: a blower
+    /// takes every target it reaches in one move. Returns whether every target is done.
     bool treatTargetsOnce(engine::Node* tool, const rooms::SpriteGroup& targets, rooms::ProbeHit hit,
                           const std::function<void(int)>& treat);
 
     // --- Item stages ----------------------------------------------------------------------------
     /// When the held piece's box meets `binMouth` (room space): it is done and flies into the
     /// bin (up above it, between the bin's halves with sparkles and "TrashSound.mp3", down
-    /// turning once, gone). Returns whether it was thrown.
-    bool throwIntoBin(engine::Rect binMouth, const engine::Node* binBack);
+    /// turning once, gone as `drop` says). Returns whether it was thrown.
+    bool throwIntoBin(engine::Rect binMouth, const engine::Node* binBack,
+                      rooms::BinDrop drop = rooms::BinDrop::ShrinkAfterTurn);
     /// When the held item's box holds `place`: it is done and moves there in 0.5 s, then
     /// `arrived()`. Returns whether it was placed.
     bool placeAt(engine::Vec2 place, const std::function<void()>& arrived);

@@ -62,9 +62,14 @@ bool FamilyARoom::tapToAdvance(engine::Node* target) {
 
 void FamilyARoom::advanceOnTap() {
     hintLayer->func_HideAllHints();
-    func_Hide_IconAd_Frame();
+    if (setup_.hidesIconAdOnTouch) func_Hide_IconAd_Frame();
     hudLayer->func_HideBtns();
     nextStage();
+}
+
+void FamilyARoom::holdInstead(engine::Node* node) {
+    held_ = node;
+    toolHeld = true;
 }
 
 // --- Drag and rub ----------------------------------------------------------------------------------
@@ -84,28 +89,47 @@ void FamilyARoom::dragHeld() {
 
 bool FamilyARoom::rubTargets(const rooms::SpriteGroup& targets, int doneTag,
                              const std::function<void(int)>& rubbed, rooms::RubScan scan) {
-    const engine::Rect probe = boxInRoom(toolProbe);
+    rooms::RubRule rule;
+    rule.doneTag = doneTag;
+    rule.scan = scan;
+    return rubTargets(targets, rule, rubbed);
+}
+
+bool FamilyARoom::probeHits(const engine::Node* target, rooms::ProbeHit hit) const {
+    switch (hit) {
+    case rooms::ProbeHit::BoxesMeet: return engine::intersects(boxInRoom(toolProbe), boxInRoom(target));
+    case rooms::ProbeHit::PositionInside: return engine::contains(boxInRoom(toolProbe), positionInRoom(target));
+    case rooms::ProbeHit::ProbeInside: return engine::contains(boxInRoom(target), positionInRoom(toolProbe));
+    }
+    return false;
+}
+
+bool FamilyARoom::rubTargets(const rooms::SpriteGroup& targets, const rooms::RubRule& rule,
+                             const std::function<void(int)>& rubbed) {
+    const rooms::SpriteGroup& marks = rule.marks ? *rule.marks : targets;
     for (int n = 1; n <= targets.count(); ++n) {
         engine::Sprite* target = targets[n];
-        if (engine::intersects(probe, boxInRoom(target)) && target->opacity() > 0) {
+        engine::Sprite* mark = marks[n] ? marks[n] : target;
+        if (probeHits(mark, rule.hit) && target->opacity() > 0) {
             if (toolStage().sound) SoundPlay(toolStage().sound, kRubSoundSeconds);
             target->setOpacity(static_cast<int>(static_cast<float>(target->opacity()) - rubStep));
             if (rubbed) rubbed(n);
-            if (scan == rooms::RubScan::FirstRubbedOnly) break;
-        } else if (target->opacity() == 0 && target->tag() != doneTag) {
+            if (rule.scan == rooms::RubScan::FirstRubbedOnly) break;
+        } else if (target->opacity() == 0 && mark->tag() != rule.doneTag) {
             // Done on the move after it reached 0, even if the probe has left it.
-            Show_ToolParticle(positionInRoom(target));
-            target->setTag(doneTag);
+            Show_ToolParticle(positionInRoom(rule.burstOn ? rule.burstOn : mark));
+            mark->setTag(rule.doneTag);
             parkArrow(n);
         }
     }
     const int count = std::max(1, targets.count());
     SetProgressValue(100.0f - static_cast<float>(targets.opacitySum()) / (255.0f * static_cast<float>(count)) * 100.0f);
-    return targets.allTagged(doneTag);
+    return marks.allTagged(rule.doneTag);
 }
 
-bool FamilyARoom::rubOneTarget(engine::Sprite* target, int goal, const std::function<void()>& rubbed) {
-    const bool onTarget = engine::contains(boxInRoom(target), positionInRoom(toolProbe));
+bool FamilyARoom::rubOneTarget(engine::Node* target, int goal, const std::function<void()>& rubbed,
+                               const engine::Node* area) {
+    const bool onTarget = engine::contains(boxInRoom(area ? area : target), positionInRoom(toolProbe));
     const int opacity = target->opacity();
     const bool shortOfGoal = goal == 0 ? opacity > 0 : opacity < goal;
     if (onTarget && shortOfGoal) {
@@ -123,17 +147,12 @@ bool FamilyARoom::rubOneTarget(engine::Sprite* target, int goal, const std::func
 
 bool FamilyARoom::treatTargetsOnce(engine::Node* tool, const rooms::SpriteGroup& targets,
                                    rooms::ProbeHit hit, const std::function<void(int)>& treat) {
-    const engine::Rect probe = boxInRoom(toolProbe);
     for (int n = 1; n <= targets.count(); ++n) {
         engine::Sprite* target = targets[n];
-        const bool touched = hit == rooms::ProbeHit::BoxesMeet
-                                 ? engine::intersects(boxInRoom(target), probe)
-                                 : engine::contains(probe, positionInRoom(target));
-        if (!touched || target->tag() == rooms::kDoneTag || tool->numberOfRunningActions() > 0) {
-            continue;
-        }
+        if (target->tag() == rooms::kDoneTag || !probeHits(target, hit)) continue;
+        if (tool && tool->numberOfRunningActions() > 0) continue;  // still pausing
         if (toolStage().sound) SoundPlay(toolStage().sound);  // once, not throttled
-        tool->runAction(engine::DelayTime::create(kTreatPause));
+        if (tool) tool->runAction(engine::DelayTime::create(kTreatPause));
         target->setTag(rooms::kDoneTag);
         parkArrow(n);
         if (treat) treat(n);
@@ -143,7 +162,7 @@ bool FamilyARoom::treatTargetsOnce(engine::Node* tool, const rooms::SpriteGroup&
 
 // --- Item stages -----------------------------------------------------------------------------------
 
-bool FamilyARoom::throwIntoBin(engine::Rect binMouth, const engine::Node* binBack) {
+bool FamilyARoom::throwIntoBin(engine::Rect binMouth, const engine::Node* binBack, rooms::BinDrop drop) {
     engine::Node* piece = held_;
     if (!piece || !engine::intersects(boxInRoom(piece), binMouth)) return false;
     toolHeld = false;
@@ -158,10 +177,16 @@ bool FamilyARoom::throwIntoBin(engine::Rect binMouth, const engine::Node* binBac
             Show_ToolParticle(bin);
             playEffect("TrashSound.mp3");
         }),
-        engine::Spawn::create({
-            engine::MoveTo::create(kThrowStepSeconds, bin),
-            engine::RotateBy::create(kThrowStepSeconds, 360),
-        }),
+        drop == rooms::BinDrop::ShrinkWhileTurn
+            ? engine::Spawn::create({
+                  engine::MoveTo::create(kThrowStepSeconds, bin),
+                  engine::RotateBy::create(kThrowStepSeconds, 360),
+                  engine::ScaleTo::create(kThrowStepSeconds, 0),
+              })
+            : engine::Spawn::create({
+                  engine::MoveTo::create(kThrowStepSeconds, bin),
+                  engine::RotateBy::create(kThrowStepSeconds, 360),
+              }),
         engine::ScaleTo::create(0, 0),
     }));
     return true;

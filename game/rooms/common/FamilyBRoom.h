@@ -51,9 +51,10 @@ struct RubRuleB {
 /// The order of the first steps of a touch end.
 enum class TouchEndOrder {
     /// Effects stopped (if so), menu button shown, then nothing more while the popup is open
-    /// (bedroom, playroom).
+    /// (bedroom).
     ShowButtonsFirst,
-    /// Nothing while the popup is open; else menu button shown (garden).
+    /// Effects stopped (if so), then nothing while the popup is open; else menu button shown
+    /// (playroom, garden).
     PopupTestFirst,
 };
 

@@ -101,13 +101,15 @@ void RoomLayer::onExit() {
 
 // --- Shared operations ---------------------------------------------------------------------------
 
-void RoomLayer::Show_ToolParticle(Vec2 at) {
+void RoomLayer::Show_ToolParticle(Vec2 at) { Show_ToolParticle(at, kSparkleZ); }
+
+void RoomLayer::Show_ToolParticle(Vec2 at, int z) {
     particlePoint = at;
     playEffect("DressupSound.mp3");
     engine::ParticleEmitter* sparkle = engine::ParticleEmitter::create("bigSparkles.plist");
     sparkle->setPosition(at);
     sparkle->setDuration(kSparkleSeconds);
-    addChild(sparkle, kSparkleZ);
+    addChild(sparkle, z);
 }
 
 void RoomLayer::func_Hide_IconAd_Frame() {

@@ -82,6 +82,8 @@ public:
     /// The success burst: "DressupSound.mp3" and "bigSparkles.plist" (0.5 s) at `at` (room
     /// space), added at z 70; the emitter stays a child of the room after it stops.
     void Show_ToolParticle(engine::Vec2 at);
+    /// The same burst at another z: over a close-up that lies above z 70 (the playroom's mirror).
+    void Show_ToolParticle(engine::Vec2 at, int z);
     /// Hides the icon-ad frame and the icon ad; nothing in a room without the frame.
     void func_Hide_IconAd_Frame();
     /// The room's progress (`stage` or `toolNumber`), for tools that watch a room from outside

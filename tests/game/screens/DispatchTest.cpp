@@ -13,6 +13,9 @@
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
 #include "rooms/BedRoomCleaning.h"
+#include "rooms/GarageCleaning.h"
+#include "rooms/KidsRoomCleaning.h"
+#include "rooms/common/RoomLayer.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
 
@@ -79,12 +82,17 @@ TEST(RoomDispatch, EachDispatcherMakesItsAdCallsInOrderThenOpensTheRoomOrNothing
         EXPECT_EQ(app.callsOf("showIconAd", from).front().call.args,
                   (std::vector<std::int32_t>{0, 768, 0, 0}));  // the icon ad hidden
         app.game().step();
-        auto* room = app.game().runningLayer<RoomStandIn>();
+        // The row's scene: the stand-in until the room lands, then the room itself.
+        auto* standIn = app.game().runningLayer<RoomStandIn>();
+        auto* room = app.game().runningLayer<RoomLayer>();
         if (c.opens) {
-            ASSERT_NE(room, nullptr);
-            EXPECT_EQ(room->roomNumber, c.room);
-            EXPECT_EQ(room->captionLabel->string(), roomCaption(c.room));
+            ASSERT_TRUE(standIn != nullptr || room != nullptr);
+            if (standIn) {
+                EXPECT_EQ(standIn->roomNumber, c.room);
+                EXPECT_EQ(standIn->captionLabel->string(), roomCaption(c.room));
+            }
         } else {
+            EXPECT_EQ(standIn, nullptr);
             EXPECT_EQ(room, nullptr);
             EXPECT_TRUE(level ? app.game().runningLayer<LevelScreen>() != nullptr
                               : app.game().runningLayer<LoadingScreen>() != nullptr);
@@ -102,12 +110,25 @@ TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
     app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
     app.game().step();
     EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
-    WhichLevel = 2;
-    app.game().runner().replaceScene(LevelScreen::createScene());
-    app.game().step();
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
-    app.game().step();
+    // Each landed room by the level selection's dispatch, as a tapped house opens it.
+    const auto opens = [&](int number) {
+        WhichLevel = number;
+        app.game().runner().replaceScene(LevelScreen::createScene());
+        app.game().step();
+        app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+        app.game().step();
+    };
+    opens(2);
     EXPECT_NE(app.game().runningLayer<BedRoomCleaning>(), nullptr);
+    opens(6);
+    EXPECT_NE(app.game().runningLayer<KidsRoomCleaning>(), nullptr);
+
+    app.game().runner().runWithScene(LoadingScreen::createScene());
+    app.game().step();
+    WhichLevel = 8;
+    app.game().runningLayer<LoadingScreen>()->func_RedirectLvls();
+    app.game().step();
+    EXPECT_NE(app.game().runningLayer<GarageCleaning>(), nullptr);
 }
 
 #if __has_include("rooms/common/Setting.h") && __has_include("screens/Exitpopup.h")
@@ -117,10 +138,10 @@ TEST(RoomStandIn, CarriesTheHudSoTheExitPopupLeadsBackToTheLevelSelection) {
     AppRunOptions options;
     options.startApp = false;
     AppRun app(options);
+    // Opened directly: the stand-in no longer depends on which rooms have landed.
     app.game().runner().runWithScene(LevelScreen::createScene());
     app.game().step();
-    WhichLevel = 6;
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+    app.game().runner().replaceScene(RoomStandIn::createScene(6));
     app.game().step();
     auto* room = app.game().runningLayer<RoomStandIn>();
     ASSERT_NE(room, nullptr);

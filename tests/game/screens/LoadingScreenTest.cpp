@@ -9,7 +9,9 @@
 #include "AppRun.h"
 #include "app/Globals.h"
 #include "app/RoomStandIn.h"
+#include "rooms/PoolCleaning.h"
 #include "engine/engine.h"
+#include "rooms/common/Setting.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainScreen.h"
 
@@ -41,7 +43,7 @@ TEST(RoomLoadingScreen, AsksForTheRatingOncePerScreenFromTheSecondRunOnNeverOnTh
         for (int screen = 1; screen <= 2; ++screen) {
             const std::size_t from = openLoadingScreen(app, 3);
             const double opened = app.game().now();
-            ASSERT_NE(app.waitFor<RoomStandIn>(8.0), nullptr);
+            ASSERT_NE(app.waitFor<Setting>(8.0), nullptr);  // the room (landed or stand-in) and its HUD
             const auto ratings = app.callsOf("Review_Popup", from);
             if (run == 1) {
                 EXPECT_TRUE(ratings.empty());
@@ -74,14 +76,13 @@ TEST(RoomLoadingScreen, OpensTheRoomAfter7Point2SecondsWithTheRingAboutTwoThirds
                 if (barFullAt < 0 && bar >= 100.0f) barFullAt = app.game().now();
                 return false;
             }
-            return app.game().runningLayer<RoomStandIn>() != nullptr;
+            return app.game().runningLayer<PoolCleaning>() != nullptr;
         },
         9.0);
     ASSERT_TRUE(opensRoom);
     EXPECT_NEAR(app.game().now() - opened, 7.2, 2 * kFrame);
     EXPECT_NEAR(barFullAt - opened, 6.0, 2 * kFrame);
     EXPECT_NEAR(ring, 100.0f * 7.2f / 11.5f, 0.5f);
-    EXPECT_EQ(app.game().runningLayer<RoomStandIn>()->roomNumber, 5);
     const auto names = app.callNames(from);
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),

@@ -1,7 +1,7 @@
 // Screenshots of the front-end screens, drawn by the SDL backend's off-screen renderer with the
 // generated asset pack while the real app runs on the virtual clock: the start-up loading
-// screen, the title, both pages of the level selection, the room loading screen and a room
-// stand-in. The pictures go to $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test
+// screen, the title, both pages of the level selection, the room loading screen and the
+// pool. The pictures go to $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test
 // temporary directory) for people to look at; the checks here catch a blank or unchanged frame.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "app/AppDelegate.h"
 #include "app/DesktopBridge.h"
 #include "app/Globals.h"
-#include "app/RoomStandIn.h"
+#include "rooms/PoolCleaning.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/engine.h"
 #include "screens/LevelScreen.h"
@@ -171,9 +171,9 @@ TEST(Screenshots, FrontEndScreensDrawWithTheAssetPack) {
     ASSERT_NE(frame, nullptr);
     EXPECT_GT(distinctColours(sample(*frame, 0, 0, 1366, 768)), 20);
 
-    ASSERT_TRUE(app.waitFor<RoomStandIn>(4.0));
+    ASSERT_TRUE(app.waitFor<PoolCleaning>(4.0));
     app.advance(1.0);
-    EXPECT_NE(app.shoot("06-room-stand-in.png"), nullptr);
+    EXPECT_NE(app.shoot("06-room-pool.png"), nullptr);
 }
 
 #endif  // SDL backend

@@ -1,0 +1,31 @@
+// PoolPlayer: plays the pool the way a child would, by following only what the hint overlay
+// shows: press the ringed thing (a tool or a toy is taken, a tap is a tap) or the first thing
+// numbered arrows mark; then, while something is held, carry its working end to the arrow
+// shown (the single arrow, else the first numbered one) and rub there until that arrow goes
+// away or moves, following the next arrow in the same stroke. The one thing it takes from the
+// room is where the held tool's working end is (its probe offset), which a child sees in the
+// picture.
+#pragma once
+
+#include <string>
+
+#include "PoolRun.h"
+
+class PoolPlayer {
+public:
+    explicit PoolPlayer(PoolRun& run) : run_(run) {}
+
+    /// Plays turns until the room's stage is `stage` or more; false (with `failure` set) when
+    /// no hint shows up for 10 s or `maxSeconds` of game time pass.
+    bool playUntilStage(int stage, double maxSeconds);
+    /// Why the last playUntilStage stopped short.
+    const std::string& failure() const { return failure_; }
+
+private:
+    void playTurn();
+    void followHeldHints();
+    bool stillPointsAt(int arrowNumber, engine::Vec2 tip) const;
+
+    PoolRun& run_;
+    std::string failure_;
+};

@@ -1,0 +1,169 @@
+// Screenshots of the swimming pool, one moment of each stage group, drawn by the SDL backend's
+// off-screen renderer from the headless run (the room played by its hints up to that moment).
+// The pictures go to $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test temporary
+// directory) for people to look at; the check here only catches a blank frame.
+#include <gtest/gtest.h>
+
+#if __has_include("sdl/offscreen_renderer.h")
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "PoolPlayer.h"
+#include "PoolRun.h"
+#include "rooms/PoolTables.h"
+#include "rooms/common/Setting.h"
+#include "sdl/offscreen_renderer.h"
+
+namespace {
+
+using engine::Vec2;
+
+std::string screenshotFolder() {
+    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
+    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-pool";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+int distinctColours(const sdl::OffscreenRenderer& frame) {
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < 768; y += 8) {
+        for (int x = 0; x < 1366; x += 8) {
+            const engine::Color4B c = frame.pixel(x, y);
+            seen.insert(static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
+        }
+    }
+    return static_cast<int>(seen.size());
+}
+
+class PoolShots : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(camera.ok()) << camera.error();
+        room = run.openAt(1);
+        ASSERT_NE(room, nullptr);
+    }
+    void shoot(const std::string& name) {
+        camera.render(run.game().runner());
+        const std::string path = screenshotFolder() + "/" + name;
+        ASSERT_TRUE(camera.saveScreenshot(path)) << path;
+        std::printf("screenshot: %s\n", path.c_str());
+        EXPECT_GT(distinctColours(camera), 20) << name;
+    }
+    // Plays by the hints up to `stage`, then waits for that stage's own hints.
+    void playTo(int stage) {
+        PoolPlayer player(run);
+        ASSERT_TRUE(player.playUntilStage(stage, 120.0)) << player.failure();
+        if (stage == pool::kLastStage) return;
+        ASSERT_TRUE(run.waitForHints());
+    }
+    // Takes `tool` and rubs its working end over `target` for `moves` moves; the finger stays.
+    void rubWithTool(const engine::Node* tool, Vec2 target, int moves) {
+        const Vec2 finger = target - room->toolStage().probeOffset;
+        run.slideFinger(run.centreOf(tool), finger, 10);
+        run.wiggle(finger, moves, 14);
+    }
+
+    PoolRun run;
+    sdl::OffscreenRenderer camera;
+    PoolCleaning* room = nullptr;
+};
+
+TEST_F(PoolShots, EachStageGroupIsLegible) {
+    // Litter and net.
+    shoot("pool-01-start.png");
+    run.slideFinger(room->trashPieces[3]->position(), Vec2(160, 260), 12);
+    shoot("pool-02-litter.png");
+    run.lift();
+    playTo(2);
+    shoot("pool-03-net-ringed.png");
+    run.slideFinger(room->netBack->position(), room->leaves[6]->position() + Vec2(75, 0), 12);
+    run.moveFinger(room->leaves[2]->position() + Vec2(75, 0), 12);
+    shoot("pool-04-net-catching.png");
+    run.lift();
+
+    // Deck.
+    playTo(3);
+    rubWithTool(room->broom, room->broomDirts[6]->position(), 25);
+    shoot("pool-05-broom.png");
+    run.lift();
+    playTo(4);
+    rubWithTool(room->mop, room->mopDirts[3]->position(), 25);
+    shoot("pool-06-mop.png");
+    run.lift();
+
+    // Pool scrub and soap.
+    playTo(5);
+    shoot("pool-07-scrub-ringed.png");
+    run.slideFinger(pool::kScrubRing, room->greenStains->position() - room->toolStage().probeOffset, 10);
+    run.wiggle(room->greenStains->position() - room->toolStage().probeOffset, 30, 20);
+    shoot("pool-08-scrub.png");
+    run.lift();
+    playTo(6);
+    rubWithTool(room->sprayTool, room->sprayDrops[4]->position(), 40);
+    shoot("pool-09-soap.png");
+    run.lift();
+    playTo(7);
+    rubWithTool(room->towel, room->insideDirt->position(), 30);
+    shoot("pool-10-towel.png");
+    run.lift();
+
+    // Chair close-up.
+    playTo(8);
+    shoot("pool-11-chair-ringed.png");
+    playTo(9);
+    shoot("pool-12-chair-open.png");
+    rubWithTool(room->towel, room->chairRepairDirt->position(), 25);
+    shoot("pool-13-chair-wipe.png");
+    run.lift();
+    playTo(10);
+    shoot("pool-14-hammer-ringed.png");
+    playTo(11);
+    shoot("pool-15-part-back.png");
+
+    // Tile close-up.
+    playTo(12);
+    shoot("pool-16-pool-ringed.png");
+    playTo(13);
+    shoot("pool-17-tiles-open.png");
+    run.slideFinger(room->shovel->position(), pool::kShovelTarget + Vec2(35, 0), 12);
+    run.moveFinger(Vec2(500, 260), 10);
+    shoot("pool-18-shovel.png");
+    run.lift();
+    playTo(14);
+    shoot("pool-19-glue-ringed.png");
+    playTo(15);
+    run.game().advance(0.3);
+    shoot("pool-20-glue-stroke.png");
+    ASSERT_TRUE(run.waitForHints());
+    run.slideFinger(room->tilePanels[1]->position(), Vec2(700, 300), 12);
+    shoot("pool-21-new-tile.png");
+    run.lift();
+
+    // Hose.
+    playTo(16);
+    shoot("pool-22-hose-ringed.png");
+    run.game().tap(pool::kHoseRing);
+    run.game().advance(1.5);
+    shoot("pool-23-hose-running.png");
+
+    // Toys.
+    playTo(17);
+    run.slideFinger(room->floatObjects[1]->position(), Vec2(500, 300), 12);
+    shoot("pool-24-toy.png");
+    run.lift();
+
+    // Panel.
+    playTo(18);
+    ASSERT_TRUE(run.advanceUntil([&] { return room->hudLayer->levelCompleteLayer->scale() == 1.0f; }, 4.0));
+    shoot("pool-25-level-complete.png");
+}
+
+}  // namespace
+
+#endif  // the SDL backend

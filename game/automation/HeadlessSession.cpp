@@ -9,6 +9,9 @@
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/runner.h"
 #include "headless/headless_backend.h"
+#ifdef NESTSWEEP_AUTOMATION_SHOTS
+#include "sdl/sdl_font_renderer.h"
+#endif
 
 namespace automation {
 
@@ -26,7 +29,14 @@ HeadlessSession::HeadlessSession(const SessionOptions& options)
     backendOptions.settingsFolder = options.settingsFolder;
     backendOptions.frameSize = options.windowSize;
     backend_ = std::make_unique<headless::HeadlessBackend>(backendOptions);
-    runner_ = std::make_unique<engine::Runner>(backend_->config());
+    engine::RunnerConfig config = backend_->config();
+#ifdef NESTSWEEP_AUTOMATION_SHOTS
+    if (options.sdlTextMeasure) {
+        textMeasure_ = std::make_unique<sdl::SdlFontRenderer>();
+        config.fonts = textMeasure_.get();
+    }
+#endif
+    runner_ = std::make_unique<engine::Runner>(config);
     runner_->random().seed(options.seed);
     bridge_->attachClock(*runner_);
 }
@@ -35,6 +45,7 @@ HeadlessSession::~HeadlessSession() {
     bridge_->detachClock();
     runner_.reset();  // every node goes with it, before the application it may call
     app_.reset();
+    textMeasure_.reset();
     backend_.reset();
     bridge_.reset();
     isRectAdopen = false;

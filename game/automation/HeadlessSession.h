@@ -27,6 +27,9 @@ namespace bridge {
 class DesktopAdNetwork;
 }
 class DesktopBridge;
+namespace engine {
+class FontRenderer;
+}
 
 namespace automation {
 
@@ -37,6 +40,9 @@ struct SessionOptions {
     engine::Size windowSize{1366, 768};   ///< the headless view's size in pixels
     bridge::AdNetworkOptions adNetwork;   ///< the simulated ad network
     std::uint32_t seed = 1;               ///< the engine's random generator, seeded at creation
+    /// Labels measured by the SDL font renderer, as the screenshots rasterise them (in a build
+    /// with the SDL backend; elsewhere the headless fixed-width rule, which unit tests keep).
+    bool sdlTextMeasure = false;
 };
 
 class HeadlessSession {
@@ -96,6 +102,7 @@ private:
     std::unique_ptr<bridge::DesktopAdNetwork> network_;
     std::unique_ptr<DesktopBridge> bridge_;
     std::unique_ptr<headless::HeadlessBackend> backend_;
+    std::unique_ptr<engine::FontRenderer> textMeasure_;  // null: the backend's fixed-width rule
     std::unique_ptr<engine::Runner> runner_;
     std::unique_ptr<engine::Application> app_;
     Stepper stepper_;

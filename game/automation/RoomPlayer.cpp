@@ -253,7 +253,7 @@ void RoomPlayer::curiousTurn() {
     const SeenSprite& pick = *order.front();
     curiousTried_.push_back(pick.sprite);
     const std::string notice = history_.noticeOf(pick.sprite, session_.now());
-    const std::string seen = pick.picture + "@" + describePoint(pick.centre()) + (notice.empty() ? "" : " (" + notice + ")");
+    const std::string seen = std::string(pick.picture) + "@" + describePoint(pick.centre()) + (notice.empty() ? "" : " (" + notice + ")");
     if (curiousSeen_.size() < 40) curiousSeen_.push_back(seen);
     ++stageTries_;
     const int stage = stage_;

@@ -99,7 +99,7 @@ RoomPlayer::Snapshot RoomPlayer::snapshot(engine::Vec2 around) const {
         if (std::find(near.begin(), near.end(), s) == near.end()) near.push_back(s);
     }
     for (const SeenSprite* s : near) {
-        shot.items.push_back({s->sprite, s->position, s->opacity, s->shown, s->scaleX, s->scaleY, s->picture});
+        shot.items.push_back({s->sprite, s->position, s->opacity, s->shown, s->scaleX, s->scaleY, std::string(s->picture)});
     }
     shot.bars = look_.progressBars;
     return shot;
@@ -197,7 +197,7 @@ void RoomPlayer::carryOverShapes(Grip& grip) {
     for (const SeenSprite* s : history_.curiousOrder(look_, session_.now(), skip, look_.menuButton)) {
         if (shapes.size() >= kMostShapes) break;
         shapes.push_back(s->centre());
-        names.push_back(s->picture);
+        names.emplace_back(s->picture);
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (interrupted() || stageMoved(grip.stage) || look_.hints.any()) return;

@@ -29,7 +29,7 @@ void SceneHistory::observe(const ScreenLook& look, double now) {
         Entry& entry = found->second;
         State& last = entry.last;
         if (fresh) {
-            last = State{seen.picture, seen.opacity, seen.shown, seen.scaleX, seen.scaleY, seen.position};
+            last = State{std::string(seen.picture), seen.opacity, seen.shown, seen.scaleX, seen.scaleY, seen.position};
             // What is there when watching starts has not "just appeared".
             entry.firstSeen = started_ ? now : -1e9;
             entry.lastChange = entry.firstSeen;

@@ -30,17 +30,6 @@ engine::Rect worldBox(const engine::Node& node) {
     return engine::apply(node.nodeToWorldTransform(), engine::Rect(0, 0, size.width, size.height));
 }
 
-engine::Vec2 worldPosition(const engine::Node& node) {
-    return node.parent() ? node.parent()->convertToWorldSpace(node.position()) : node.position();
-}
-
-bool shownInTree(const engine::Node* node) {
-    for (; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 // What a look needs to know of a node's class, worked out once per class: a dynamic_cast walks
 // the class tree comparing type names at each step, and the bot looks at every node of the
 // scene every frame.
@@ -65,8 +54,11 @@ struct Reader {
     const CommonHint* hints = nullptr;
     const Setting* hud = nullptr;
 
-    // Draw order: children below z 0, the node, the others (the engine's order).
-    void walk(engine::Node* node, bool overlay) {
+    // Draw order: children below z 0, the node, the others (the engine's order). World
+    // transforms are composed on the way down, as the engine draws, once per node.
+    void walk(engine::Node* node, bool overlay, const engine::AffineTransform& parentWorld, bool parentShown) {
+        const engine::AffineTransform world = engine::concat(node->nodeToParentTransform(), parentWorld);
+        const bool shown = parentShown && node->isVisible();
         // The kind says what the node is, so static_cast is exact (single, non-virtual bases).
         const unsigned kind = kindOf(node);
         if ((kind & kHint) && !hints) hints = static_cast<CommonHint*>(node);
@@ -89,20 +81,21 @@ struct Reader {
 
         const std::vector<engine::Node*>& children = node->children();
         std::size_t i = 0;
-        for (; i < children.size() && children[i]->localZOrder() < 0; ++i) walk(children[i], overlay);
-        if (kind & kSprite) visitSelf(static_cast<engine::Sprite*>(node), overlay);
-        for (; i < children.size(); ++i) walk(children[i], overlay);
+        for (; i < children.size() && children[i]->localZOrder() < 0; ++i) walk(children[i], overlay, world, shown);
+        if ((kind & kSprite) && !overlay) visitSprite(static_cast<engine::Sprite*>(node), world, parentWorld, shown);
+        for (; i < children.size(); ++i) walk(children[i], overlay, world, shown);
     }
 
-    void visitSelf(engine::Sprite* sprite, bool overlay) {
-        if (overlay) return;
+    void visitSprite(engine::Sprite* sprite, const engine::AffineTransform& world,
+                     const engine::AffineTransform& parentWorld, bool shown) {
         SeenSprite seen;
         seen.sprite = sprite;
-        seen.box = worldBox(*sprite);
-        seen.position = worldPosition(*sprite);
+        const engine::Size size = sprite->contentSize();
+        seen.box = engine::apply(world, engine::Rect(0, 0, size.width, size.height));
+        seen.position = engine::apply(parentWorld, sprite->position());
         seen.picture = sprite->pictureName();
         seen.opacity = sprite->displayedOpacity();
-        seen.shown = shownInTree(sprite);
+        seen.shown = shown;
         seen.order = order++;
         seen.scaleX = sprite->scaleX();
         seen.scaleY = sprite->scaleY();
@@ -191,8 +184,12 @@ ScreenLook ScreenLook::of(engine::Runner& runner) {
     engine::Scene* scene = runner.runningScene();
     if (!scene) return look;
     if (!scene->children().empty()) look.layerClass = className(*scene->children().front());
+    // About as many sprites as the last look had.
+    thread_local std::size_t lastCount = 0;
+    look.sprites.reserve(lastCount);
     Reader reader{look};
-    reader.walk(scene, false);
+    reader.walk(scene, false, engine::AffineTransform::Identity, true);
+    lastCount = look.sprites.size();
     if (reader.hints) look.hints = readHints(*reader.hints);
     if (reader.hud) {
         if (reader.hud->menuButton) look.menuButton = worldBox(*reader.hud->menuButton);

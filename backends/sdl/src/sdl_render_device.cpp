@@ -56,9 +56,21 @@ const char* factorName(engine::BlendFactor f) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SdlImageSource& images, SdlFontRenderer& fonts)
     : renderer_(nullptr), images_(images), fonts_(fonts), convention_(AlphaConvention::Straight) {
     setRenderer(renderer);
+    engine::addTextureListener(this);
 }
 
-SdlRenderDevice::~SdlRenderDevice() { dropAll(); }
+SdlRenderDevice::~SdlRenderDevice() {
+    engine::removeTextureListener(this);
+    dropAll();
+}
+
+void SdlRenderDevice::textureDestroyed(const engine::Texture& texture) {
+    auto it = textures_.find(texture.deviceHandle);
+    if (it == textures_.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+    stats_.texturesCached = textures_.size();
+}
 
 void SdlRenderDevice::dropAll() {
     for (auto& entry : textures_) {
@@ -157,10 +169,7 @@ SdlRenderDevice::CachedTexture* SdlRenderDevice::textureFor(const engine::Textur
         CachedTexture& entry = it->second;
         const bool stale = entry.version != texture.version() ||
                            (isText && entry.pixelsPerPoint != pixelsPerPoint);
-        if (!stale) {
-            entry.lastUsedFrame = frame_;
-            return &entry;
-        }
+        if (!stale) return &entry;
         if (entry.texture) SDL_DestroyTexture(entry.texture);
         textures_.erase(it);
     }
@@ -170,7 +179,6 @@ SdlRenderDevice::CachedTexture* SdlRenderDevice::textureFor(const engine::Textur
     entry.isText = isText;
     entry.version = texture.version();
     entry.pixelsPerPoint = pixelsPerPoint;
-    entry.lastUsedFrame = frame_;
     if (isText) {
         makeText(texture, pixelsPerPoint, entry);
     } else {
@@ -185,18 +193,6 @@ SdlRenderDevice::CachedTexture* SdlRenderDevice::textureFor(const engine::Textur
                                                    : SDL_ScaleModeNearest);
     }
     return &entry;
-}
-
-void SdlRenderDevice::dropUnused() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        const std::uint64_t limit = it->second.isText ? kTextUnusedFrames : kPictureUnusedFrames;
-        if (frame_ - it->second.lastUsedFrame > limit) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 bool SdlRenderDevice::ownQuadFor(const engine::DrawVertex c[4], const CachedTexture& entry, int mode, float scaleX,
@@ -391,7 +387,6 @@ void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::Dr
 
 void SdlRenderDevice::drawFrame(const engine::DrawList& list) {
     if (!renderer_) return;
-    ++frame_;
     stats_.commands = 0;
     stats_.triangles = 0;
     stats_.unblended = 0;
@@ -414,7 +409,6 @@ void SdlRenderDevice::drawFrame(const engine::DrawList& list) {
             drawCommand(list, command, scaleX, scaleY, design.height, pixelsPerPoint);
         }
     }
-    if (frame_ % 60 == 0) dropUnused();
     stats_.texturesCached = textures_.size();
 }
 

@@ -3,7 +3,8 @@
 // the draw list's triangles with SDL_RenderGeometry, in the list's order, the design space
 // stretched to the renderer's output (exact fit). It makes and caches a texture per engine
 // texture (pictures through SdlImageSource, labels through SdlFontRenderer at the output's
-// scale) and drops textures unused for a while (the engine does not say when a texture dies).
+// scale), and frees each copy as soon as the engine's texture record is destroyed (a label that
+// goes, a picture no scene shows any more) or changes (a label's new text).
 // Opaque pictures drawn at full opacity are drawn without blending. Does not present: the owner
 // of the renderer does, after any screenshot.
 // On a software renderer whose target surface it is told (setSoftwareTarget), it draws the
@@ -20,6 +21,7 @@
 
 #include "engine/backend.h"
 #include "engine/draw_list.h"
+#include "engine/texture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -44,7 +46,7 @@ struct RenderStats {
 };
 
 /// Draws draw lists on an SDL renderer.
-class SdlRenderDevice : public engine::RenderDevice {
+class SdlRenderDevice : public engine::RenderDevice, public engine::TextureListener {
 public:
     /// Draws with `renderer` (null = nothing until setRenderer); `images` and `fonts` make the
     /// textures. None is owned; all must outlive the device.
@@ -55,6 +57,8 @@ public:
     ~SdlRenderDevice() override;
 
     void drawFrame(const engine::DrawList& list) override;
+    /// Frees the copy of a texture record that is being destroyed.
+    void textureDestroyed(const engine::Texture& texture) override;
     /// Draws with another renderer from now on (null = draw nothing); drops every texture,
     /// which belonged to the old one.
     void setRenderer(SDL_Renderer* renderer);
@@ -77,9 +81,6 @@ public:
     int sdlBlendMode(engine::BlendFunc blend) const;
     const RenderStats& stats() const { return stats_; }
 
-    /// Frames a texture may go undrawn before it is dropped (labels, pictures).
-    static constexpr std::uint64_t kTextUnusedFrames = 120;
-    static constexpr std::uint64_t kPictureUnusedFrames = 1800;
 
 private:
     struct CachedTexture {
@@ -90,12 +91,10 @@ private:
         int width = 0, height = 0;
         std::uint64_t version = 0;
         float pixelsPerPoint = 0.0f;
-        std::uint64_t lastUsedFrame = 0;
     };
     CachedTexture* textureFor(const engine::Texture& texture, float pixelsPerPoint);
     void makePicture(const engine::Texture& texture, CachedTexture& entry);
     void makeText(const engine::Texture& texture, float pixelsPerPoint, CachedTexture& entry);
-    void dropUnused();
     void dropAll();
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command, float scaleX,
                      float scaleY, float designHeight, float pixelsPerPoint);
@@ -119,7 +118,6 @@ private:
     std::vector<int> indices_;
     SDL_Surface* softwareTarget_ = nullptr;
     bool queued_ = false;  // SDL has drawing queued that has not reached the surface yet
-    std::uint64_t frame_ = 0;
     RenderStats stats_;
 };
 

@@ -99,6 +99,9 @@ void Runner::exitRunningScene() {
     scene->onExit();
     scene->cleanup();
     scene->release();
+    // The pictures only the old scene showed go now (and with them the devices' copies), so a
+    // long play holds the pictures of the scene it shows, not of every scene it has shown.
+    textures_->releaseUnused();
 }
 
 void Runner::freezeTree(Node* node) {

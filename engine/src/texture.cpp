@@ -1,10 +1,37 @@
-// Texture records and the picture cache.
+// Texture records, their listeners and the picture cache.
 #include "engine/texture.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/backend.h"
 #include "engine/log.h"
 
 namespace engine {
+
+namespace {
+
+std::vector<TextureListener*>& listeners() {
+    static std::vector<TextureListener*> all;
+    return all;
+}
+
+}  // namespace
+
+void addTextureListener(TextureListener* listener) {
+    if (listener && std::find(listeners().begin(), listeners().end(), listener) == listeners().end()) {
+        listeners().push_back(listener);
+    }
+}
+
+void removeTextureListener(TextureListener* listener) {
+    auto& all = listeners();
+    all.erase(std::remove(all.begin(), all.end(), listener), all.end());
+}
+
+Texture::~Texture() {
+    for (TextureListener* listener : listeners()) listener->textureDestroyed(*this);
+}
 
 Texture* Texture::createPicture(const std::string& fullPath, int width, int height) {
     Texture* texture = new Texture();
@@ -49,6 +76,18 @@ Texture* TextureCache::picture(const std::string& fullPath) {
     // A null entry remembers the failure, so the file is read and logged once.
     pictures_.emplace(fullPath, texture);
     return texture;
+}
+
+void TextureCache::releaseUnused() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        Texture* texture = it->second;
+        if (texture && texture->referenceCount() == 1) {
+            it = pictures_.erase(it);
+            texture->release();
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TextureCache::clear() {

@@ -83,8 +83,8 @@ bool FrontEnd::reachLevelSelection(std::string& error) {
         const double end = session_.now() + kScreenChangeSeconds;
         while (session_.now() < end && (title->playButton->opacity() != 255 ||
                                          title->playButton->numberOfRunningActions() > 0 ||
-                                         !hasArea(worldBox(*title->playButton)))) {
-            session_.step();
+                                         !hasArea(worldBox(*title->playButton))) &&
+               session_.step()) {
         }
         const engine::Rect box = worldBox(*title->playButton);
         tap(box.midX(), box.midY());
@@ -128,7 +128,8 @@ FrontEnd::Opened FrontEnd::openRoom(int number, std::string& error) {
         }
     }
     const double end = session_.now() + kScreenChangeSeconds;
-    while (session_.now() < end && house->numberOfRunningActions() > 0) session_.step();
+    while (session_.now() < end && house->numberOfRunningActions() > 0 && session_.step()) {
+    }
     const engine::Rect box = worldBox(*house);
     if (!hasArea(box)) {
         error = std::string("the house ") + caption + " does not show";

@@ -10,6 +10,9 @@
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/runner.h"
 #include "headless/headless_backend.h"
+#ifdef NESTSWEEP_AUTOMATION_SHOTS
+#include "sdl/sdl_font_renderer.h"
+#endif
 
 namespace automation {
 
@@ -27,7 +30,14 @@ HeadlessSession::HeadlessSession(const SessionOptions& options)
     backendOptions.settingsFolder = options.settingsFolder;
     backendOptions.frameSize = options.windowSize;
     backend_ = std::make_unique<headless::HeadlessBackend>(backendOptions);
-    runner_ = std::make_unique<engine::Runner>(backend_->config());
+    engine::RunnerConfig config = backend_->config();
+#ifdef NESTSWEEP_AUTOMATION_SHOTS
+    if (options.sdlTextMeasure) {
+        textMeasure_ = std::make_unique<sdl::SdlFontRenderer>();
+        config.fonts = textMeasure_.get();
+    }
+#endif
+    runner_ = std::make_unique<engine::Runner>(config);
     runner_->random().seed(options.seed);
     bridge_->attachClock(*runner_);
 }
@@ -36,6 +46,7 @@ HeadlessSession::~HeadlessSession() {
     bridge_->detachClock();
     runner_.reset();  // every node goes with it, before the application it may call
     app_.reset();
+    textMeasure_.reset();
     backend_.reset();
     bridge_.reset();
     isRectAdopen = false;
@@ -53,8 +64,13 @@ bool HeadlessSession::startApp() {
 void HeadlessSession::runScene(engine::Scene* scene) { runner_->runWithScene(scene); }
 
 bool HeadlessSession::step() {
-    if (runner_->hasEnded()) return false;
-    runner_->step(kFrameSeconds);
+    if (hasEnded()) return false;
+    ++frames_;
+    if (stepper_) {
+        stepper_(*runner_, kFrameSeconds);
+    } else {
+        runner_->step(kFrameSeconds);
+    }
     if (recorder_) recorder_->frame();
     if (frameObserver_) frameObserver_();
     return true;
@@ -68,7 +84,7 @@ void HeadlessSession::advance(double seconds) {
 
 double HeadlessSession::now() const { return runner_->totalTime(); }
 
-bool HeadlessSession::hasEnded() const { return runner_->hasEnded(); }
+bool HeadlessSession::hasEnded() const { return endedEarly_ || runner_->hasEnded(); }
 
 engine::Vec2 HeadlessSession::toView(engine::Vec2 designPoint) const {
     return engine::Vec2(designPoint.x, runner_->winSize().height - designPoint.y);

@@ -27,6 +27,9 @@ namespace bridge {
 class DesktopAdNetwork;
 }
 class DesktopBridge;
+namespace engine {
+class FontRenderer;
+}
 
 namespace automation {
 
@@ -39,6 +42,9 @@ struct SessionOptions {
     engine::Size windowSize{1366, 768};   ///< the headless view's size in pixels
     bridge::AdNetworkOptions adNetwork;   ///< the simulated ad network
     std::uint32_t seed = 1;               ///< the engine's random generator, seeded at creation
+    /// Labels measured by the SDL font renderer, as the screenshots rasterise them (in a build
+    /// with the SDL backend; elsewhere the headless fixed-width rule, which unit tests keep).
+    bool sdlTextMeasure = false;
 };
 
 class HeadlessSession {
@@ -65,8 +71,19 @@ public:
     void advance(double seconds);
     /// Game seconds so far.
     double now() const;
-    /// Whether the application asked to end (the back key on the title screen).
+    /// Whether the application asked to end (the back key on the title screen), or the session
+    /// was ended early.
     bool hasEnded() const;
+
+    /// What runs a frame: by default `runner.step(dt)`. A benchmark puts its own in (to time the
+    /// frame, or draw it as well); it must step the runner once by `dt`. {} restores the default.
+    using Stepper = std::function<void(engine::Runner& runner, float dt)>;
+    void setStepper(Stepper stepper) { stepper_ = std::move(stepper); }
+    /// Ends the session as if the application had ended: step() does nothing from now on, so
+    /// whoever drives it (the player bot) stops at once.
+    void endEarly() { endedEarly_ = true; }
+    /// Frames stepped so far.
+    long frameCount() const { return frames_; }
 
     // --- The finger (design points, origin bottom-left) and the back key ----------------------
     void touchDown(engine::Vec2 point);
@@ -95,10 +112,14 @@ private:
     std::unique_ptr<bridge::DesktopAdNetwork> network_;
     std::unique_ptr<DesktopBridge> bridge_;
     std::unique_ptr<headless::HeadlessBackend> backend_;
+    std::unique_ptr<engine::FontRenderer> textMeasure_;  // null: the backend's fixed-width rule
     std::unique_ptr<engine::Runner> runner_;
     std::unique_ptr<engine::Application> app_;
     ScriptRecorder* recorder_ = nullptr;
     std::function<void()> frameObserver_;
+    Stepper stepper_;
+    bool endedEarly_ = false;
+    long frames_ = 0;
     engine::Vec2 finger_;
     bool fingerDown_ = false;
     long touches_ = 0;

@@ -70,8 +70,9 @@ void InvariantChecker::watchFrame() {
         return;
     }
     const double now = runner.totalTime();
-    if (lockedRoom_ != room) {
+    if (lockedRoom_ != room || lockedStage_ != room->stage) {
         lockedRoom_ = room;
+        lockedStage_ = room->stage;
         lockedSince_ = now;
     }
     const double limit = static_cast<double>(room->longestStageLock()) + kTouchLockMargin;

@@ -54,6 +54,7 @@ private:
     HeadlessSession& session_;
     // The touch lock: the room it runs in, since when, and the first overrun seen.
     const void* lockedRoom_ = nullptr;
+    int lockedStage_ = 0;  // a stage's own lock may follow the last one's without a gap
     double lockedSince_ = 0;
     std::string lockFailure_;
     // Which room class started each looping effect, as last seen (for the message).

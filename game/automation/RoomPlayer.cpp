@@ -271,7 +271,7 @@ void RoomPlayer::curiousTurn() {
     curiousTried_.push_back(pick.sprite);
     ++curiousRoundTries_;
     const std::string notice = history_.noticeOf(pick.sprite, session_.now());
-    const std::string seen = pick.picture + "@" + describePoint(pick.centre()) + (notice.empty() ? "" : " (" + notice + ")");
+    const std::string seen = std::string(pick.picture) + "@" + describePoint(pick.centre()) + (notice.empty() ? "" : " (" + notice + ")");
     if (curiousSeen_.size() < 40) curiousSeen_.push_back(seen);
     ++stageTries_;
     const int stage = stage_;

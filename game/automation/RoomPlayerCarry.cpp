@@ -64,7 +64,7 @@ bool RoomPlayer::carryOverShapes(Grip& grip) {
         const engine::Vec2 shape = order.front()->centre();
         tried.push_back(order.front()->sprite);
         shapes.push_back(order.front()->box);
-        noteTry("carry " + grip.tool + " over " + order.front()->picture + " at " + describePoint(shape));
+        noteTry("carry " + grip.tool + " over " + std::string(order.front()->picture) + " at " + describePoint(shape));
         const engine::Vec2 finger = shape + offset;
         slideTo(finger);
         const Snapshot before = snapshot(shape);
@@ -96,7 +96,7 @@ bool RoomPlayer::carryOverShapes(Grip& grip) {
         const bool swept = std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
             return overlapShare(s->box, p.box) >= kAlreadySwept;
         });
-        if (!swept) pictures.push_back({s->box, s->picture});
+        if (!swept) pictures.push_back({s->box, std::string(s->picture)});
     }
     for (const Picture& picture : pictures) {
         if (sweepHeld(grip, picture.box, picture.name)) return true;

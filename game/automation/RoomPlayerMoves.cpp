@@ -97,7 +97,7 @@ RoomPlayer::Snapshot RoomPlayer::snapshot(engine::Vec2 around) const {
     }
     for (const SeenSprite* s : near) {
         if (look_.covered(*s)) continue;  // what changes behind a close-up is not seen to react
-        shot.items.push_back({s->sprite, s->position, s->opacity, s->shown, s->scaleX, s->scaleY, s->picture});
+        shot.items.push_back({s->sprite, s->position, s->opacity, s->shown, s->scaleX, s->scaleY, std::string(s->picture)});
     }
     shot.bars = look_.progressBars;
     return shot;

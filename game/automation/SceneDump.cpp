@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/label.h"
 #include "engine/node.h"
@@ -97,14 +98,19 @@ void appendNode(std::string& out, const engine::Node& node) {
 }  // namespace
 
 std::string className(const engine::Node& node) {
-    const char* mangled = typeid(node).name();
+    // Demangled once per class: the bot asks for the running layer's class every frame.
+    thread_local std::unordered_map<const std::type_info*, std::string> known;
+    const std::type_info* type = &typeid(node);
+    auto found = known.find(type);
+    if (found != known.end()) return found->second;
+    const char* mangled = type->name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
     // "engine::Sprite" -> "Sprite"; template arguments are not expected on node classes.
     const std::size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return known.emplace(type, colon == std::string::npos ? name : name.substr(colon + 2)).first->second;
 }
 
 std::string jsonString(const std::string& text) {

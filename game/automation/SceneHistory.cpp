@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace automation {
 
@@ -22,28 +21,27 @@ enum Tier { kLively = 0, kFresh = 1, kStill = 2 };
 }  // namespace
 
 void SceneHistory::observe(const ScreenLook& look, double now) {
-    std::unordered_set<const engine::Sprite*> present;
+    // Entries are marked with the number of the look they were last in (no set of present
+    // sprites, and no copy of a state that did not change: this runs every frame).
+    ++looks_;
     for (const SeenSprite& seen : look.sprites) {
-        present.insert(seen.sprite);
-        State state{seen.picture, seen.opacity, seen.shown, seen.scaleX, seen.scaleY, seen.position};
-        auto found = entries_.find(seen.sprite);
-        if (found == entries_.end()) {
-            Entry entry;
-            entry.last = state;
+        auto [found, fresh] = entries_.try_emplace(seen.sprite);
+        Entry& entry = found->second;
+        State& last = entry.last;
+        entry.lastLook = looks_;
+        if (fresh) {
+            last = State{std::string(seen.picture), seen.opacity, seen.shown, seen.scaleX, seen.scaleY, seen.position};
             // What is there when watching starts has not "just appeared".
             entry.firstSeen = started_ ? now : -1e9;
             entry.lastChange = entry.firstSeen;
             entry.peakOpacity = seen.opacity;
             entry.peakTime = now;
-            entries_.emplace(seen.sprite, entry);
             continue;
         }
-        Entry& entry = found->second;
-        const State& last = entry.last;
-        const bool moved = engine::distance(last.position, state.position) > kMoved;
-        const bool inPlace = last.picture != state.picture || last.opacity != state.opacity ||
-                             last.shown != state.shown || std::fabs(last.scaleX - state.scaleX) > 1e-3f ||
-                             std::fabs(last.scaleY - state.scaleY) > 1e-3f;
+        const bool moved = engine::distance(last.position, seen.position) > kMoved;
+        const bool inPlace = last.picture != seen.picture || last.opacity != seen.opacity ||
+                             last.shown != seen.shown || std::fabs(last.scaleX - seen.scaleX) > 1e-3f ||
+                             std::fabs(last.scaleY - seen.scaleY) > 1e-3f;
         if (moved || inPlace) entry.lastChange = now;
         if (inPlace && !moved) {
             entry.inPlaceChanges.push_back(now);
@@ -51,14 +49,19 @@ void SceneHistory::observe(const ScreenLook& look, double now) {
                 entry.inPlaceChanges.pop_front();
             }
         }
-        if (state.opacity >= entry.peakOpacity || now - entry.peakTime > kPulseWindow) {
-            entry.peakOpacity = state.opacity;
+        if (seen.opacity >= entry.peakOpacity || now - entry.peakTime > kPulseWindow) {
+            entry.peakOpacity = seen.opacity;
             entry.peakTime = now;
         }
-        entry.last = state;
+        if (last.picture != seen.picture) last.picture = seen.picture;
+        last.opacity = seen.opacity;
+        last.shown = seen.shown;
+        last.scaleX = seen.scaleX;
+        last.scaleY = seen.scaleY;
+        last.position = seen.position;
     }
     for (auto it = entries_.begin(); it != entries_.end();) {
-        it = present.count(it->first) ? std::next(it) : entries_.erase(it);
+        it = it->second.lastLook == looks_ ? std::next(it) : entries_.erase(it);
     }
     started_ = true;
 }

@@ -59,6 +59,7 @@ private:
         int peakOpacity = 0;     // the highest opacity of late (within the pulse window)
         double peakTime = -1e9;
         std::deque<double> inPlaceChanges;  // times of recent scale / opacity / picture changes
+        long lastLook = 0;                  // the number of the last look it was in
     };
     int tierOf(const Entry& entry, double now) const;
 
@@ -66,6 +67,7 @@ private:
     std::unordered_map<const engine::Sprite*, Entry> entries_;
     double lastPress_ = kNoPress;
     bool started_ = false;
+    long looks_ = 0;
 };
 
 }  // namespace automation

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "automation/SceneDump.h"
 #include "engine/layer.h"
@@ -38,15 +40,22 @@ engine::Rect worldBox(const engine::Node& node) {
     return engine::apply(node.nodeToWorldTransform(), engine::Rect(0, 0, size.width, size.height));
 }
 
-engine::Vec2 worldPosition(const engine::Node& node) {
-    return node.parent() ? node.parent()->convertToWorldSpace(node.position()) : node.position();
-}
+// What a look needs to know of a node's class, worked out once per class: a dynamic_cast walks
+// the class tree comparing type names at each step, and the bot looks at every node of the
+// scene every frame.
+constexpr unsigned kHint = 1, kHud = 2, kPopup = 4, kRoom = 8, kBar = 16, kSprite = 32;
 
-bool shownInTree(const engine::Node* node) {
-    for (; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
+unsigned kindOf(engine::Node* node) {
+    thread_local std::unordered_map<const std::type_info*, unsigned> known;
+    const std::type_info* type = &typeid(*node);
+    auto found = known.find(type);
+    if (found != known.end()) return found->second;
+    const unsigned kind = (dynamic_cast<CommonHint*>(node) ? kHint : 0u) | (dynamic_cast<Setting*>(node) ? kHud : 0u) |
+                          (dynamic_cast<Exitpopup*>(node) ? kPopup : 0u) | (dynamic_cast<RoomLayer*>(node) ? kRoom : 0u) |
+                          (dynamic_cast<engine::ProgressBar*>(node) ? kBar : 0u) |
+                          (dynamic_cast<engine::Sprite*>(node) ? kSprite : 0u);
+    known.emplace(type, kind);
+    return kind;
 }
 
 struct Reader {
@@ -55,41 +64,48 @@ struct Reader {
     const CommonHint* hints = nullptr;
     const Setting* hud = nullptr;
 
-    // Draw order: children below z 0, the node, the others (the engine's order).
-    void walk(engine::Node* node, bool overlay) {
-        if (auto* hint = dynamic_cast<CommonHint*>(node); hint && !hints) hints = hint;
-        if (auto* setting = dynamic_cast<Setting*>(node); setting && !hud) hud = setting;
-        if (auto* popup = dynamic_cast<Exitpopup*>(node)) {
+    // Draw order: children below z 0, the node, the others (the engine's order). World
+    // transforms are composed on the way down, as the engine draws, once per node.
+    void walk(engine::Node* node, bool overlay, const engine::AffineTransform& parentWorld, bool parentShown) {
+        const engine::AffineTransform world = engine::concat(node->nodeToParentTransform(), parentWorld);
+        const bool shown = parentShown && node->isVisible();
+        // The kind says what the node is, so static_cast is exact (single, non-virtual bases).
+        const unsigned kind = kindOf(node);
+        if ((kind & kHint) && !hints) hints = static_cast<CommonHint*>(node);
+        if ((kind & kHud) && !hud) hud = static_cast<Setting*>(node);
+        if (kind & kPopup) {
+            auto* popup = static_cast<Exitpopup*>(node);
             look.exitPopupOpen = true;
             if (popup->noButton) look.exitPopupNo = worldBox(*popup->noButton);
         }
-        if (auto* room = dynamic_cast<RoomLayer*>(node); room && !look.inRoom) {
+        if ((kind & kRoom) && !look.inRoom) {
+            auto* room = static_cast<RoomLayer*>(node);
             look.inRoom = true;
             look.roomClass = className(*room);
             const rooms::RoomProgress progress = room->progress();
             look.progressField = progress.field;
             look.progress = progress.number;
         }
-        if (auto* bar = dynamic_cast<engine::ProgressBar*>(node)) look.progressBars.push_back(bar->percentage());
-        overlay = overlay || dynamic_cast<CommonHint*>(node) || dynamic_cast<Setting*>(node);
+        if (kind & kBar) look.progressBars.push_back(static_cast<engine::ProgressBar*>(node)->percentage());
+        overlay = overlay || (kind & (kHint | kHud));
 
         const std::vector<engine::Node*>& children = node->children();
         std::size_t i = 0;
-        for (; i < children.size() && children[i]->localZOrder() < 0; ++i) walk(children[i], overlay);
-        visitSelf(node, overlay);
-        for (; i < children.size(); ++i) walk(children[i], overlay);
+        for (; i < children.size() && children[i]->localZOrder() < 0; ++i) walk(children[i], overlay, world, shown);
+        if ((kind & kSprite) && !overlay) visitSprite(static_cast<engine::Sprite*>(node), world, parentWorld, shown);
+        for (; i < children.size(); ++i) walk(children[i], overlay, world, shown);
     }
 
-    void visitSelf(engine::Node* node, bool overlay) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        if (!sprite || overlay) return;
+    void visitSprite(engine::Sprite* sprite, const engine::AffineTransform& world,
+                     const engine::AffineTransform& parentWorld, bool shown) {
         SeenSprite seen;
         seen.sprite = sprite;
-        seen.box = worldBox(*sprite);
-        seen.position = worldPosition(*sprite);
+        const engine::Size size = sprite->contentSize();
+        seen.box = engine::apply(world, engine::Rect(0, 0, size.width, size.height));
+        seen.position = engine::apply(parentWorld, sprite->position());
         seen.picture = sprite->pictureName();
         seen.opacity = sprite->displayedOpacity();
-        seen.shown = shownInTree(sprite);
+        seen.shown = shown;
         seen.order = order++;
         seen.scaleX = sprite->scaleX();
         seen.scaleY = sprite->scaleY();
@@ -178,8 +194,12 @@ ScreenLook ScreenLook::of(engine::Runner& runner) {
     engine::Scene* scene = runner.runningScene();
     if (!scene) return look;
     if (!scene->children().empty()) look.layerClass = className(*scene->children().front());
+    // About as many sprites as the last look had.
+    thread_local std::size_t lastCount = 0;
+    look.sprites.reserve(lastCount);
     Reader reader{look};
-    reader.walk(scene, false);
+    reader.walk(scene, false, engine::AffineTransform::Identity, true);
+    lastCount = look.sprites.size();
     if (reader.hints) look.hints = readHints(*reader.hints);
     for (auto seen = look.sprites.rbegin(); seen != look.sprites.rend(); ++seen) {
         if (hidesTheScreen(*seen)) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -53,7 +54,8 @@ struct SeenSprite {
     engine::Sprite* sprite = nullptr;  ///< valid until the next frame
     engine::Rect box;                  ///< world (design) box
     engine::Vec2 position;             ///< world position of its anchor
-    std::string picture;
+    std::string_view picture;          ///< the sprite's picture name: valid, as `sprite`, until the
+                                       ///< next frame or touch (which may give it another picture)
     int opacity = 0;                   ///< as drawn (multiplied down the tree)
     bool shown = false;                ///< it and every parent visible
     int order = 0;                     ///< draw order, 0 = first drawn

@@ -1,6 +1,6 @@
 // The desktop ad network stand-in: its options, the interstitial and icon ad on game time,
 // the rewarded video's callbacks (through the same callback path as the phone's SDK), and the
-// record of every call.
+// record of the calls.
 #include <gtest/gtest.h>
 
 #include "RecordingRewardListener.h"
@@ -178,6 +178,20 @@ TEST_F(DesktopAdNetworkTest, RecordsEveryCallWithItsGameTime) {
                                             "0.000 " + harbor + ".showIconAd(IIII)V 1165 538 100 100",
                                             "1.000 " + harbor + ".isIconLoaded()Ljava/lang/String;",
                                         }));
+}
+
+TEST_F(DesktopAdNetworkTest, TheRecordKeepsTheLatestCallsAndStopsGrowing) {
+    install({});
+    const std::size_t made = 5 * DesktopAdNetwork::kKeptCalls;
+    for (std::size_t i = 0; i < made; ++i) {
+        frame(0.001);
+        AdHarbor::isIconADLoaded();
+    }
+    const auto& calls = network->calls();
+    EXPECT_GE(calls.size(), DesktopAdNetwork::kKeptCalls);
+    EXPECT_LE(calls.size(), 2 * DesktopAdNetwork::kKeptCalls);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_DOUBLE_EQ(calls.back().atSeconds, network->now()) << "the last call made is kept";
 }
 
 TEST_F(DesktopAdNetworkTest, AMethodTheJavaSideLacksIsNotFoundAndLoggedOnce) {

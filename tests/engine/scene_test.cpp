@@ -1,6 +1,9 @@
 // Scene switches: when they happen, and that nothing of a replaced scene runs afterwards.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 #include "test_support.h"
 
@@ -51,6 +54,30 @@ TEST_F(SceneTest, CallbacksActionsAndListenersOfAReplacedSceneNeverFire) {
     EXPECT_EQ(game->runner().scheduler().timerCount(), 0u);
     EXPECT_EQ(game->runner().actionManager().targetCount(), 0u);
     EXPECT_EQ(game->runner().dispatcher().listenerCount(), 0u);
+}
+
+TEST_F(SceneTest, PicturesOnlyTheOldSceneShowedAreLetGoAndTheirListenersToldWhenItLeaves) {
+    struct Gone : TextureListener {
+        std::vector<std::string> paths;
+        void textureDestroyed(const Texture& texture) override { paths.push_back(texture.path()); }
+    } gone;
+    addTextureListener(&gone);
+    assets.writePng("old.png", 4, 4);
+    assets.writePng("both.png", 4, 4);
+    assets.writePng("new.png", 4, 4);
+    Layer* old = runLayer();
+    old->addChild(Sprite::create("old.png"));
+    old->addChild(Sprite::create("both.png"));
+    frames(1);
+    Scene* next = Scene::create();
+    next->addChild(Sprite::create("both.png"));
+    next->addChild(Sprite::create("new.png"));
+    game->runner().replaceScene(next);
+    frames(1);
+    removeTextureListener(&gone);
+    ASSERT_EQ(gone.paths.size(), 1u);
+    EXPECT_NE(gone.paths[0].find("old.png"), std::string::npos);
+    EXPECT_EQ(game->runner().textures().size(), 2u);  // both.png and new.png, still shown
 }
 
 TEST_F(SceneTest, ASceneReplacedFromItsOwnActionCallbackIsSafe) {

@@ -144,6 +144,13 @@ TEST_F(TestSceneScreenshot, UnchangedLabelIsRasterisedOnceAndAgainWhenItChanges)
     EXPECT_EQ(fonts.rasterizationCount(), before + 1);
 }
 
+TEST_F(TestSceneScreenshot, ARemovedLabelsRasterIsFreedAtOnce) {
+    const std::size_t before = run.loop->renderDevice().stats().texturesCached;
+    run.app.nodes().label->removeFromParent();
+    run.frames(1);  // the label goes when the frame's pool is drained
+    EXPECT_EQ(run.loop->renderDevice().stats().texturesCached, before - 1);
+}
+
 TEST_F(TestSceneScreenshot, OpaqueBackgroundIsDrawnWithoutBlending) {
     // The background and the opaque solid squares at full opacity take the copy path; the faded
     // square does not, or the blend check above would fail.

@@ -49,6 +49,7 @@ bool OffscreenRenderer::make(engine::Size pixels) {
     }
     error_.clear();
     device_->setRenderer(renderer_);
+    device_->setSoftwareTarget(surface_);
     return true;
 }
 

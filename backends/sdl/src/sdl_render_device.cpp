@@ -1,5 +1,5 @@
 // SdlRenderDevice: texture cache by engine handle, design-to-output mapping, one
-// SDL_RenderGeometry call per draw command.
+// SDL_RenderGeometry call per draw command (cut where the device draws a quad itself).
 #include "sdl/sdl_render_device.h"
 
 #include <SDL.h>
@@ -13,6 +13,7 @@
 #include "engine/texture.h"
 #include "sdl/sdl_font_renderer.h"
 #include "sdl/sdl_image_source.h"
+#include "software_quads.h"
 
 namespace sdl {
 
@@ -55,9 +56,21 @@ const char* factorName(engine::BlendFactor f) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SdlImageSource& images, SdlFontRenderer& fonts)
     : renderer_(nullptr), images_(images), fonts_(fonts), convention_(AlphaConvention::Straight) {
     setRenderer(renderer);
+    engine::addTextureListener(this);
 }
 
-SdlRenderDevice::~SdlRenderDevice() { dropAll(); }
+SdlRenderDevice::~SdlRenderDevice() {
+    engine::removeTextureListener(this);
+    dropAll();
+}
+
+void SdlRenderDevice::textureDestroyed(const engine::Texture& texture) {
+    auto it = textures_.find(texture.deviceHandle);
+    if (it == textures_.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+    stats_.texturesCached = textures_.size();
+}
 
 void SdlRenderDevice::dropAll() {
     for (auto& entry : textures_) {
@@ -70,11 +83,36 @@ void SdlRenderDevice::dropAll() {
 void SdlRenderDevice::setRenderer(SDL_Renderer* renderer) {
     dropAll();
     renderer_ = renderer;
+    softwareTarget_ = nullptr;
     convention_ = renderer ? conventionFor(renderer) : AlphaConvention::Straight;
 }
 
 bool SdlRenderDevice::premultipliedTextures() const {
     return convention_ == AlphaConvention::Premultiplied;
+}
+
+SdlRenderDevice::CachedView SdlRenderDevice::cached(const engine::Texture& texture) const {
+    auto it = textures_.find(texture.deviceHandle);
+    if (it == textures_.end()) return {};
+    return CachedView{it->second.texture, it->second.opaque};
+}
+
+int SdlRenderDevice::sdlBlendMode(engine::BlendFunc blend) const {
+    return static_cast<int>(chooseBlend(blend, convention_).mode);
+}
+
+SDL_Texture* SdlRenderDevice::createTexture(int width, int height, CachedTexture& entry) {
+    // On the software renderer a streaming texture is a surface whose pixels a lock hands out
+    // as they are (SDL's software lock gives the texture's own memory), so the device can read
+    // them for the quads it draws itself without keeping a second copy.
+    const bool software = convention_ == AlphaConvention::Straight;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                             width, height);
+    entry.readable = texture && software;
+    entry.width = width;
+    entry.height = height;
+    return texture;
 }
 
 void SdlRenderDevice::makePicture(const engine::Texture& texture, CachedTexture& entry) {
@@ -85,8 +123,7 @@ void SdlRenderDevice::makePicture(const engine::Texture& texture, CachedTexture&
         SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                              surface->pitch, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
     }
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      surface->w, surface->h);
+    entry.texture = createTexture(surface->w, surface->h, entry);
     if (entry.texture) {
         SDL_UpdateTexture(entry.texture, nullptr, surface->pixels, surface->pitch);
     } else {
@@ -120,8 +157,7 @@ void SdlRenderDevice::makeText(const engine::Texture& texture, float pixelsPerPo
                 unpremultiply(static_cast<std::uint8_t>(p), a);
         }
     }
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      image.width, image.height);
+    entry.texture = createTexture(image.width, image.height, entry);
     if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, argb.data(), pitch);
 }
 
@@ -133,10 +169,7 @@ SdlRenderDevice::CachedTexture* SdlRenderDevice::textureFor(const engine::Textur
         CachedTexture& entry = it->second;
         const bool stale = entry.version != texture.version() ||
                            (isText && entry.pixelsPerPoint != pixelsPerPoint);
-        if (!stale) {
-            entry.lastUsedFrame = frame_;
-            return &entry;
-        }
+        if (!stale) return &entry;
         if (entry.texture) SDL_DestroyTexture(entry.texture);
         textures_.erase(it);
     }
@@ -146,7 +179,6 @@ SdlRenderDevice::CachedTexture* SdlRenderDevice::textureFor(const engine::Textur
     entry.isText = isText;
     entry.version = texture.version();
     entry.pixelsPerPoint = pixelsPerPoint;
-    entry.lastUsedFrame = frame_;
     if (isText) {
         makeText(texture, pixelsPerPoint, entry);
     } else {
@@ -163,16 +195,93 @@ SdlRenderDevice::CachedTexture* SdlRenderDevice::textureFor(const engine::Textur
     return &entry;
 }
 
-void SdlRenderDevice::dropUnused() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        const std::uint64_t limit = it->second.isText ? kTextUnusedFrames : kPictureUnusedFrames;
-        if (frame_ - it->second.lastUsedFrame > limit) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
+bool SdlRenderDevice::ownQuadFor(const engine::DrawVertex c[4], const CachedTexture& entry, int mode, float scaleX,
+                                 float scaleY, float designHeight, AffineQuad& out) const {
+    if (!softwareTarget_ || !entry.readable || !entry.texture) return false;
+    QuadBlend blend;
+    switch (mode) {
+        case SDL_BLENDMODE_NONE: blend = QuadBlend::Replace; break;
+        case SDL_BLENDMODE_BLEND: blend = QuadBlend::Blend; break;
+        case SDL_BLENDMODE_ADD: blend = QuadBlend::Add; break;
+        default: return false;
     }
+    for (int k = 1; k < 4; ++k) {
+        if (c[k].r != c[0].r || c[k].g != c[0].g || c[k].b != c[0].b || c[k].a != c[0].a) return false;
+    }
+    auto x = [&](const engine::DrawVertex& d) { return d.x * scaleX; };
+    auto y = [&](const engine::DrawVertex& d) { return (designHeight - d.y) * scaleY; };
+    out.x = x(c[0]);
+    out.y = y(c[0]);
+    out.edgeAX = x(c[1]) - out.x;
+    out.edgeAY = y(c[1]) - out.y;
+    out.edgeBX = x(c[3]) - out.x;
+    out.edgeBY = y(c[3]) - out.y;
+    out.u0 = c[0].u;
+    out.v0 = c[0].v;
+    out.edgeAU = c[1].u - c[0].u;
+    out.edgeAV = c[1].v - c[0].v;
+    out.edgeBU = c[3].u - c[0].u;
+    out.edgeBV = c[3].v - c[0].v;
+    // A parallelogram on screen and in the picture (the fourth corner where the others put it).
+    constexpr float kOnScreen = 0.05f;
+    constexpr float kInPicture = 1e-4f;
+    if (std::fabs(out.x + out.edgeAX + out.edgeBX - x(c[2])) > kOnScreen ||
+        std::fabs(out.y + out.edgeAY + out.edgeBY - y(c[2])) > kOnScreen ||
+        std::fabs(c[0].u + out.edgeAU + out.edgeBU - c[2].u) > kInPicture ||
+        std::fabs(c[0].v + out.edgeAV + out.edgeBV - c[2].v) > kInPicture) {
+        return false;
+    }
+    out.r = unpremultiply(c[0].r, c[0].a);
+    out.g = unpremultiply(c[0].g, c[0].a);
+    out.b = unpremultiply(c[0].b, c[0].a);
+    out.a = c[0].a;
+    out.blend = blend;
+    // What SDL does fast stays with SDL: an upright, unmirrored, unmodulated picture copied
+    // without blending (a row copy, or a plain stretch). Blended pictures are drawn here even
+    // upright and at their own size: this loop beats SDL's blended blit there too.
+    constexpr float kExact = 0.01f;
+    const bool upright = std::fabs(out.edgeAY) < kExact && std::fabs(out.edgeBX) < kExact &&
+                         std::fabs(out.edgeAV) < kInPicture && std::fabs(out.edgeBU) < kInPicture;
+    const bool unmirrored = out.edgeAX * out.edgeAU > 0 && out.edgeBY * out.edgeBV > 0;
+    const bool unmodulated = (out.r & out.g & out.b & out.a) == 255;
+    if (upright && unmirrored && unmodulated && blend == QuadBlend::Replace) return false;
+    return true;
+}
+
+bool SdlRenderDevice::drawOwnQuad(const CachedTexture& entry, const AffineQuad& quad) {
+    SDL_Surface* target = softwareTarget_;
+    const Uint32 format = target->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool lockTarget = SDL_MUSTLOCK(target);
+    if (lockTarget && SDL_LockSurface(target) != 0) {
+        SDL_UnlockTexture(entry.texture);
+        return false;
+    }
+    const PixelRows out{static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch};
+    const PixelRows picture{static_cast<std::uint32_t*>(pixels), entry.width, entry.height, pitch};
+    const bool drawn = drawAffineQuad(out, picture, quad);
+    if (lockTarget) SDL_UnlockSurface(target);
+    SDL_UnlockTexture(entry.texture);
+    return drawn;
+}
+
+void SdlRenderDevice::submitGeometry(SDL_Texture* texture, int mode) {
+    if (indices_.empty()) return;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++stats_.commands;
+    stats_.triangles += indices_.size() / 3;
+    queued_ = true;
+    vertices_.clear();
+    indices_.clear();
 }
 
 void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::DrawCommand& command,
@@ -200,6 +309,17 @@ void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::Dr
     const engine::DrawVertex* v = &source[command.firstVertex];
     const std::uint32_t count = command.vertexCount - command.vertexCount % 3;
 
+    SDL_BlendMode mode = blend.mode;
+    if (entry && entry->opaque && command.blend == engine::BlendFunc::Premultiplied) {
+        bool opaqueVertices = true;
+        for (std::uint32_t k = 0; k < count && opaqueVertices; ++k) opaqueVertices = v[k].a == 255;
+        if (opaqueVertices) {
+            mode = SDL_BLENDMODE_NONE;  // a full-screen background costs a copy, not a blend
+            ++stats_.unblended;
+        }
+    }
+    SDL_Texture* sdlTexture = entry ? entry->texture : nullptr;
+
     // Quads (two triangles sharing an edge, as addQuad writes them) go as four indexed
     // vertices. SDL's software renderer blits an axis-aligned pair as one rectangle (a copy
     // instead of two rasterised triangles), but only when the shared edge runs from the
@@ -207,7 +327,6 @@ void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::Dr
     // smallest and largest x + y on screen, whichever way it is flipped.
     vertices_.clear();
     indices_.clear();
-    bool opaqueVertices = true;
     auto push = [&](const engine::DrawVertex& d) {
         SDL_Vertex out;
         out.position.x = d.x * scaleX;
@@ -219,13 +338,25 @@ void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::Dr
         } else {
             out.color = SDL_Color{d.r, d.g, d.b, d.a};
         }
-        opaqueVertices = opaqueVertices && d.a == 255;
         vertices_.push_back(out);
         return static_cast<int>(vertices_.size() - 1);
     };
     std::uint32_t i = 0;
     while (i < count) {
         if (i + 6 <= count && sameVertex(v[i + 3], v[i]) && sameVertex(v[i + 4], v[i + 2])) {
+            const engine::DrawVertex corners[4] = {v[i], v[i + 1], v[i + 2], v[i + 5]};
+            AffineQuad quad;
+            if (entry && ownQuadFor(corners, *entry, mode, scaleX, scaleY, designHeight, quad)) {
+                // SDL's queue reaches the surface first, so the quad lands in draw order.
+                submitGeometry(sdlTexture, mode);
+                if (queued_) SDL_RenderFlush(renderer_);
+                queued_ = false;
+                if (drawOwnQuad(*entry, quad)) {
+                    ++stats_.softwareQuads;
+                    i += 6;
+                    continue;
+                }
+            }
             const int a = push(v[i]);
             push(v[i + 1]);
             push(v[i + 2]);
@@ -243,40 +374,27 @@ void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::Dr
             const bool alongOneThree = (smallest % 2 == 1) && (largest % 2 == 1);
             const int viaZeroTwo[6] = {a, a + 1, a + 2, a, a + 2, a + 3};
             const int viaOneThree[6] = {a, a + 1, a + 3, a + 1, a + 2, a + 3};
-            const int* quad = alongOneThree ? viaOneThree : viaZeroTwo;
-            indices_.insert(indices_.end(), quad, quad + 6);
+            const int* quadIndices = alongOneThree ? viaOneThree : viaZeroTwo;
+            indices_.insert(indices_.end(), quadIndices, quadIndices + 6);
             i += 6;
         } else {
             for (int k = 0; k < 3; ++k) indices_.push_back(push(v[i + k]));
             i += 3;
         }
     }
-
-    SDL_BlendMode mode = blend.mode;
-    if (entry && entry->opaque && opaqueVertices && command.blend == engine::BlendFunc::Premultiplied) {
-        mode = SDL_BLENDMODE_NONE;  // a full-screen background costs a copy, not a blend
-        ++stats_.unblended;
-    }
-    if (entry) {
-        SDL_SetTextureBlendMode(entry->texture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-    }
-    SDL_RenderGeometry(renderer_, entry ? entry->texture : nullptr, vertices_.data(),
-                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
-    ++stats_.commands;
-    stats_.triangles += indices_.size() / 3;
+    submitGeometry(sdlTexture, mode);
 }
 
 void SdlRenderDevice::drawFrame(const engine::DrawList& list) {
     if (!renderer_) return;
-    ++frame_;
     stats_.commands = 0;
     stats_.triangles = 0;
     stats_.unblended = 0;
+    stats_.softwareQuads = 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    queued_ = true;
 
     int outputWidth = 0;
     int outputHeight = 0;
@@ -291,7 +409,6 @@ void SdlRenderDevice::drawFrame(const engine::DrawList& list) {
             drawCommand(list, command, scaleX, scaleY, design.height, pixelsPerPoint);
         }
     }
-    if (frame_ % 60 == 0) dropUnused();
     stats_.texturesCached = textures_.size();
 }
 

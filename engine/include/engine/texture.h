@@ -1,9 +1,12 @@
 // Texture: the engine's record of something a renderer can draw from: a picture file (by full
 // path and real pixel size) or a label's rasterised text. The engine never holds pixels; the
 // render device creates its own texture from this record and caches it under `deviceHandle`.
-// TextureCache shares one picture record per full path.
+// TextureCache shares one picture record per full path, and lets go of the records no node uses
+// any more when the scene changes. A device that keeps copies listens for destroyed records
+// (TextureListener) and frees its copy at once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -47,6 +50,7 @@ public:
 
 private:
     Texture() = default;
+    ~Texture() override;
     TextureKind kind_ = TextureKind::Picture;
     std::string path_;
     int width_ = 0;
@@ -54,6 +58,19 @@ private:
     TextStyle style_;
     std::uint64_t version_ = 1;
 };
+
+/// Told when a texture record is destroyed, so that it can free its own copy (a render device's
+/// texture) at once. Main thread only, as every Ref.
+class TextureListener {
+public:
+    virtual ~TextureListener() = default;
+    /// `texture` is about to be destroyed (its fields, deviceHandle included, are still valid).
+    virtual void textureDestroyed(const Texture& texture) = 0;
+};
+/// Starts telling `listener` of destroyed textures (it must be removed before it is destroyed).
+void addTextureListener(TextureListener* listener);
+/// Stops telling it.
+void removeTextureListener(TextureListener* listener);
 
 /// Picture textures by full path. Reads each picture's size once through the ImageSource.
 class TextureCache {
@@ -67,6 +84,11 @@ public:
     Texture* picture(const std::string& fullPath);
     /// Drops the cache's references (textures still used by sprites stay alive).
     void clear();
+    /// Drops the pictures nothing else holds (they are read again when asked for); the runner
+    /// calls it when a scene has left. Failures stay remembered.
+    void releaseUnused();
+    /// Pictures held now.
+    std::size_t size() const { return pictures_.size(); }
 
 private:
     ImageSource& images_;

@@ -21,6 +21,7 @@
 #if __has_include("sdl/desktop_loop.h")
 #include "sdl/desktop.h"
 #include "sdl/desktop_loop.h"
+#include "sdl/sdl_font_renderer.h"
 #define NESTSWEEP_HAS_SDL 1
 constexpr bool kHasSdl = true;
 #else
@@ -41,7 +42,13 @@ int runHeadless(const desktop::CommandLine& options, const std::string& assetFol
     backendOptions.settingsFolder = options.settingsFolder;
     backendOptions.frameSize = options.windowSize;
     headless::HeadlessBackend backend(backendOptions);
-    engine::Runner runner(backend.config());
+    engine::RunnerConfig config = backend.config();
+#ifdef NESTSWEEP_HAS_SDL
+    // Labels measured as the SDL backend draws them, as in a window.
+    sdl::SdlFontRenderer sdlFonts;
+    config.fonts = &sdlFonts;
+#endif
+    engine::Runner runner(config);
     desktopBridge.attachClock(runner);
 
     AppDelegate app;
@@ -137,6 +144,7 @@ int runAutomation(const desktop::CommandLine& options, const std::string& assetF
     session.settingsFolder = options.settingsFolder;
     session.windowSize = options.windowSize;
     session.adNetwork = options.adNetwork;
+    session.sdlTextMeasure = kHasSdl;  // labels measured as the screenshots draw them
     if (options.monkey) {
         automation::MonkeyOptions monkey;
         monkey.seed = options.monkeySeed;

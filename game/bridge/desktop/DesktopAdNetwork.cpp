@@ -59,8 +59,18 @@ bool DesktopAdNetwork::callStaticVoid(const JavaMethod& method,
                       std::vector<std::int32_t>(intArgs.begin(), intArgs.end())}, false};
     entry.found = isIntArgumentsSignature(method.signature, intArgs.size(), "V") &&
                   dispatch(method, nullptr);
+    const bool found = entry.found;
+    record(std::move(entry));
+    return found;
+}
+
+void DesktopAdNetwork::record(Call entry) {
+    // Halved now and then rather than trimmed at every call: amortised, and calls() stays a
+    // plain vector.
+    if (calls_.size() >= 2 * kKeptCalls) {
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(calls_.size() - kKeptCalls));
+    }
     calls_.push_back(std::move(entry));
-    return calls_.back().found;
 }
 
 std::optional<std::string> DesktopAdNetwork::callStaticString(const JavaMethod& method) {
@@ -68,7 +78,7 @@ std::optional<std::string> DesktopAdNetwork::callStaticString(const JavaMethod& 
     std::optional<std::string> answer;
     entry.found = isIntArgumentsSignature(method.signature, 0, "Ljava/lang/String;") &&
                   dispatch(method, &answer);
-    calls_.push_back(std::move(entry));
+    record(std::move(entry));
     return answer;
 }
 

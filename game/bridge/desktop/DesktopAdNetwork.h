@@ -6,10 +6,12 @@
 // later (or reports "failed to load" when there is none). Rewards go out through the same
 // three callback functions the exported JNI callbacks call (bridge/RewardCallbacks.h), so the
 // listener is reached on the main thread at the following frame, as on the phone.
-// Shows nothing on screen. Records every call for tests and the script interface.
+// Shows nothing on screen. Records the calls for tests and the script interface: the last
+// kKeptCalls at least, so that an hour of play on the desktop does not grow the record.
 // Main thread only; time moves only through advance() (deterministic under a headless clock).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,10 @@ public:
     /// Game seconds since the network started.
     double now() const { return now_; }
 
-    /// Every call so far, in order.
+    /// Calls kept at least (the oldest beyond twice as many are let go).
+    static constexpr std::size_t kKeptCalls = 1024;
+
+    /// The calls so far, in order (the last kKeptCalls at least).
     const std::vector<Call>& calls() const { return calls_; }
     /// One line per call: "4.000 com/sdk/adharbor/AdHarbor.interstitialAd()V".
     std::vector<std::string> describeCalls() const;
@@ -55,6 +60,7 @@ private:
     bool dispatch(const JavaMethod& method, std::optional<std::string>* answer);
     void requestRewardedVideo();
     void schedule(double atSeconds, RewardCallback callback);
+    void record(Call entry);
 
     AdNetworkOptions options_;
     double now_ = 0.0;

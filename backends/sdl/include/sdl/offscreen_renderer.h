@@ -55,6 +55,8 @@ public:
 
     /// The device drawing into the surface, and what it draws with.
     SdlRenderDevice& device() { return *device_; }
+    /// The software renderer itself (null when not ok), for drawing with SDL calls of one's own.
+    SDL_Renderer* sdlRenderer() { return renderer_; }
     SdlImageSource& images() { return *images_; }
     SdlFontRenderer& fonts() { return *fonts_; }
 

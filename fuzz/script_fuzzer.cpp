@@ -1,7 +1,8 @@
 // Fuzzer: the script reader of `nestsweep --script`. The input is a whole script. Every input
 // must read without a crash, a hang or growth, and:
 // - a script read whole gives commands in line order, each with finite numbers within the
-//   reader's bounds (points within +-100000, seconds 0 to 3600) and a path where it takes one;
+//   reader's bounds (points within +-100000, seconds 0 to 3600) and a path (set: a key and a
+//   value) where it takes one;
 // - a fault names a line of the script (1 to the number of lines) and says "script line N";
 // - the commands read before a fault are exactly those of the lines before it: the text up to
 //   the faulty line reads whole into the same commands.
@@ -28,8 +29,11 @@ void checkCommands(const std::vector<automation::ScriptCommand>& commands) {
         check(c.line > previousLine, "commands come in line order");
         previousLine = c.line;
         for (double n : c.numbers) check(std::isfinite(n) && std::fabs(n) <= automation::kFarthestScriptPoint, "finite numbers in bounds");
-        const bool takesPath = c.op == automation::ScriptOp::Shot || c.op == automation::ScriptOp::Settings;
-        check(takesPath == !c.path.empty(), "a path exactly where a command takes one");
+        // set keeps its key where the others keep their path.
+        const bool takesPath = c.op == automation::ScriptOp::Shot || c.op == automation::ScriptOp::Settings ||
+                               c.op == automation::ScriptOp::Set;
+        check(takesPath == !c.path.empty(), "a path or key exactly where a command takes one");
+        check((c.op == automation::ScriptOp::Set) == !c.value.empty(), "a value exactly where set takes one");
         if (c.op == automation::ScriptOp::Wait) check(c.numbers[0] >= 0 && c.numbers[0] <= automation::kLongestScriptSeconds, "wait within bounds");
         if (c.op == automation::ScriptOp::Drag) check(c.numbers[4] >= 0 && c.numbers[4] <= automation::kLongestScriptSeconds, "drag within bounds");
     }

@@ -1,8 +1,7 @@
-// The player bot, which knows no room, plays the playroom from the level selection by what the
-// screen shows: tasks 1 to 8 by their hints (the spray by the arrows on the drops it has still
-// to wet). The mirror close-up shows a hint only until its first piece is picked; whether the
-// bot's curious rule then finishes the room is the bot's, so the test asks for the first eight
-// tasks and takes a finished room as well.
+// The player bot, which knows no room, plays the playroom from the level selection to its
+// level-complete panel by what the screen shows: tasks 1 to 8 by their hints (the spray by the
+// arrows on the drops it has still to wet), and the mirror, which shows a hint only until its
+// first piece is picked, by what a curious child does with a piece in hand and no arrow.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -23,7 +22,7 @@ std::string readAll(std::FILE* file) {
     return text;
 }
 
-TEST(PlayroomBot, ThePlayerBotPlaysTheFirstEightTasksByTheirHints) {
+TEST(PlayroomBot, ThePlayerBotFinishesThePlayroom) {
     char folder[] = "/tmp/nestsweep-playroom-bot-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     automation::SessionOptions options;
@@ -32,20 +31,20 @@ TEST(PlayroomBot, ThePlayerBotPlaysTheFirstEightTasksByTheirHints) {
     options.adNetwork.interstitialAfterSeconds = 0.0;
     automation::AutoplayRequest request;
     request.rooms = {6};
-    // The longest task (the spray) takes the bot about 50 s of game time; a stage that has not
-    // ended after 120 s is given up, so the mirror's search stops early under the sanitizers.
-    request.limits.secondsPerStage = 120;
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     ASSERT_TRUE(out && err);
-    automation::runAutoplay(options, request, out, err);
+    const int status = automation::runAutoplay(options, request, out, err);
     const std::string printed = readAll(out);
-    // A task's line is printed when the bot sees the next one begin, or when it stops in it: a
-    // line for task 9 says that the first eight were done.
+    EXPECT_EQ(status, automation::kAutoplayOk) << printed << readAll(err);
+    // Every task has its line, and the room ended in its panel after the ninth.
     for (int task = 1; task <= 9; ++task) {
         const std::string line = "room 6 toolNumber " + std::to_string(task) + ":";
-        EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed << readAll(err);
+        EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
     }
+    EXPECT_NE(printed.find("room 6 (PLAYROOM, KidsRoomCleaning): level complete after 9 toolNumbers"),
+              std::string::npos)
+        << printed;
     std::fclose(out);
     std::fclose(err);
     std::error_code ignored;

@@ -36,7 +36,8 @@ fi
 
 if wants frame; then
     echo "== 1-3. every screen and room at its busiest: engine frame share, software renderer, raw SDL ratio"
-    pin "$bin/bench/game_frame_bench"
+    # (the pack names fonts it does not carry: the fallback font's notices are left out)
+    pin "$bin/bench/game_frame_bench" 2> >(grep -v 'font not found' >&2)
 fi
 
 if wants startup; then
@@ -53,14 +54,16 @@ fi
 
 if wants memory; then
     echo "== 6. memory: growth over 100 scene changes through the exit popup (drawn every frame)"
-    "$bin/bench/memory_bench" --changes 100
+    "$bin/bench/memory_bench" --changes 100 2> >(grep -v 'font not found' >&2)
+    echo "== 6. memory: the bot plays all eight rooms, drawn"
+    "$bin/bench/memory_bench" --playthrough 2> >(grep -v 'font not found' >&2)
 fi
 
 if wants memory || wants bot; then
-    echo "== 6-7. the bot plays all eight rooms: peak resident memory and game seconds per wall second"
+    echo "== 6-7. the bot plays all eight rooms headless (nothing decoded): peak resident memory, game seconds per wall second"
     log="$settings/autoplay.txt"
     pin /usr/bin/time -v "$game" --headless --autoplay all --settings "$settings" >"$log" 2>&1 || true
-    grep -E '^(room|summary)' "$log" || true
+    grep -E '^(room [0-9] \(|summary)' "$log" || true
     grep -E 'Maximum resident set size' "$log" | sed 's/^\s*/peak /'
     grep -E '^summary' "$log" | sed -E 's/.* ([0-9.]+) s of game time.* ([0-9.]+) s wall.*/\1 \2/' |
         awk '{ if ($2 > 0) printf "bot speed: %.0f game s per wall s (%.1f game s in %.2f wall s)\n", $1 / $2, $1, $2 }'

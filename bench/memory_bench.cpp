@@ -1,10 +1,14 @@
-// Memory benchmark: the game's resident memory while rooms are entered and left through the exit
-// popup, over and over, and drawn every frame as a window would draw them (the SDL software
-// renderer into an off-screen surface at 1366 x 768). After every tenth scene change it prints
-// the resident set, the heap in use, and the textures the render device holds; at the end the
-// growth per change, a straight line fitted through the second half (the first visits fill the
-// caches). Prints figures; passes no judgement.
-// Usage: memory_bench [--assets DIR] [--changes N] [--draw-every K]
+// Memory benchmark: the game's resident memory, drawn as a window would draw it (the SDL software
+// renderer into an off-screen surface at 1366 x 768, so every picture shown is decoded and held
+// as a window holds it). Two runs, one a process (the peak is the process's own high-water mark):
+//   scene changes (the default): rooms entered and left through the exit popup, over and over,
+//     drawn every frame. After every tenth scene change it prints the resident set, the heap in
+//     use, and the textures the render device holds; at the end the growth per change, a
+//     straight line fitted through the second half (the first visits fill the caches).
+//   --playthrough: the player bot plays all eight rooms one after another, drawn every K-th
+//     frame (a picture stays on screen far longer than K frames); the peak after each room.
+// Prints figures; passes no judgement.
+// Usage: memory_bench [--assets DIR] [--changes N] [--draw-every K] [--playthrough]
 #include <malloc.h>
 #include <unistd.h>
 
@@ -17,6 +21,8 @@
 #include "app/RoomTable.h"
 #include "automation/FrontEnd.h"
 #include "automation/HeadlessSession.h"
+#include "automation/RoomPlayer.h"
+#include "automation/ToolOffsets.h"
 #include "engine/runner.h"
 #include "sdl/offscreen_renderer.h"
 #include "sdl/sdl_render_device.h"
@@ -62,17 +68,48 @@ double slope(const std::vector<double>& x, const std::vector<double>& y) {
     return d != 0 ? (n * sxy - sx * sy) / d : 0;
 }
 
+// The bot plays rooms 1 to 8 from the level selection; false when a room could not be played.
+bool playThrough(automation::HeadlessSession& session, automation::FrontEnd& frontEnd,
+                 sdl::OffscreenRenderer& offscreen) {
+    automation::ToolOffsets offsets;
+    std::string error;
+    for (int room = 1; room <= kRoomCount; ++room) {
+        if (frontEnd.openRoom(room, error) != automation::FrontEnd::Opened::Room) {
+            std::fprintf(stderr, "memory bench: room %d did not open %s\n", room, error.c_str());
+            return false;
+        }
+        automation::RoomPlayer player(session, offsets, "room " + std::to_string(room));
+        const automation::RoomPlay play = player.play();
+        std::printf("room %d %s: %s, %.0f s of game time: resident %6.1f MiB, peak %6.1f MiB, heap %6.1f MiB, "
+                    "textures %zu\n",
+                    room, play.roomClass.c_str(), play.finished ? "finished" : "NOT finished", play.gameSeconds,
+                    residentMiB(), peakMiB(), heapMiB(), offscreen.device().stats().texturesCached);
+        std::fflush(stdout);
+        if (room < kRoomCount && !frontEnd.backToLevelSelection(error)) {
+            std::fprintf(stderr, "memory bench: after room %d: %s\n", room, error.c_str());
+            return false;
+        }
+    }
+    std::printf("peak resident over the playthrough of all eight rooms: %.1f MiB\n", peakMiB());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string assets = NESTSWEEP_ASSET_DIR;
     int changes = 100;
-    int drawEvery = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    int drawEvery = 0;
+    bool playthrough = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--playthrough") == 0) playthrough = true;
+    }
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--assets") == 0) assets = argv[i + 1];
         if (std::strcmp(argv[i], "--changes") == 0) changes = std::max(2, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--draw-every") == 0) drawEvery = std::max(1, std::atoi(argv[i + 1]));
     }
+    if (drawEvery == 0) drawEvery = playthrough ? 6 : 1;
     automation::SessionOptions options;
     options.assetFolder = assets;
     options.settingsFolder = (std::filesystem::temp_directory_path() / "nestsweep-bench-settings").string();
@@ -96,6 +133,7 @@ int main(int argc, char** argv) {
     }
     std::printf("start: resident %.1f MiB, heap %.1f MiB, textures %zu\n", residentMiB(), heapMiB(),
                 offscreen.device().stats().texturesCached);
+    if (playthrough) return playThrough(session, frontEnd, offscreen) ? 0 : 1;
     std::vector<double> at, resident, heap;
     int room = 0;
     for (int change = 1; change <= changes; change += 2) {

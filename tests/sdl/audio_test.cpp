@@ -1,6 +1,7 @@
 // Audio through SDL_mixer on a machine that may have no sound card: the device falls back to
 // SDL's dummy driver by itself; broken or missing sounds are silent; running out of channels
-// cuts the oldest one-shot effect, never a loop; stopping by id stops only that effect.
+// cuts the oldest one-shot effect, never a loop; stopping by id stops only that effect; a device
+// opened late starts the music asked for before.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <SDL_mixer.h>
 
 #include "sdl/sdl_audio_device.h"
 #include "sdl_test_support.h"
@@ -107,3 +110,32 @@ TEST_F(SdlAudio, StopByIdStopsOnlyThatEffectEvenOnAReusedChannel) {
 }
 
 }  // namespace
+
+// A window's device opens after the first frame: what the game asked of the music before then
+// is what sounds once it opens (a stop cancels the start; the volume set before holds).
+TEST(SdlAudioDeferred, MusicAskedForBeforeTheOpeningIsWhatSoundsAfterIt) {
+    const std::string tone = writeTone("deferred.wav", 3.0);
+    struct Case {
+        const char* what;
+        bool stopBeforeOpening;
+        bool playingAfter;
+    };
+    for (const Case& c : {Case{"started", false, true}, Case{"started, then stopped", true, false}}) {
+        SCOPED_TRACE(c.what);
+        sdl::SdlAudioDevice audio(sdl::SdlAudioDevice::Opening::Deferred);
+        EXPECT_FALSE(audio.opened());
+        EXPECT_FALSE(audio.isOpen());
+        audio.setMusicVolume(0.25f);
+        audio.playMusic(tone, true);
+        audio.playEffect(7, tone, false, 1.0f, 0.0f, 1.0f);  // not heard: no device yet
+        if (c.stopBeforeOpening) audio.stopMusic();
+        EXPECT_EQ(audio.isMusicPlaying(), c.playingAfter);
+        audio.open();
+        ASSERT_TRUE(audio.isOpen()) << "even the dummy driver failed";
+        EXPECT_EQ(audio.isMusicPlaying(), c.playingAfter);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+        EXPECT_FALSE(audio.isEffectPlaying(7));
+        audio.open();  // a second opening changes nothing
+        EXPECT_EQ(audio.isMusicPlaying(), c.playingAfter);
+    }
+}

@@ -125,7 +125,9 @@ bool DesktopLoop::start(engine::Application& app) {
     } else if (!openWindow(app)) {
         return false;
     }
-    audio_ = std::make_unique<SdlAudioDevice>();
+    // A window's first frame does not wait for the sound device; an off-screen run has no
+    // first frame to show and opens it at once.
+    audio_ = std::make_unique<SdlAudioDevice>(window_ ? SdlAudioDevice::Opening::Deferred : SdlAudioDevice::Opening::Now);
 
     engine::RunnerConfig config;
     config.images = images_;
@@ -247,6 +249,11 @@ void DesktopLoop::drawAndPresent() {
 
 bool DesktopLoop::runOneFrame() {
     if (finished_ || !runner_) return false;
+    if (frames_ > 0 && !audio_->opened()) {
+        // The first frame is on the screen: now the sound device (its opening is not game time).
+        audio_->open();
+        lastStepCounter_ = SDL_GetPerformanceCounter();
+    }
     frameStartCounter_ = SDL_GetPerformanceCounter();
     syncViewSize();
     SDL_Event event;

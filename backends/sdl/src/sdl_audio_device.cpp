@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/log.h"
 #include "sdl_use.h"
@@ -22,13 +24,24 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() : sdl_(std::make_unique<SdlUse>(0)), channels_(kChannels) {
+SdlAudioDevice::SdlAudioDevice(Opening opening) : sdl_(std::make_unique<SdlUse>(0)), channels_(kChannels) {
+    if (opening == Opening::Now) open();
+}
+
+void SdlAudioDevice::open() {
+    if (tried_) return;
+    tried_ = true;
     if (deviceInUse) {
         engine::logLine("sdl: a second audio device was made while one is open: it stays silent");
         return;
     }
     open_ = openMixer();
     deviceInUse = open_;
+    if (!open_) return;
+    if (pendingVolumeSet_) setMusicVolume(pendingVolume_);
+    const std::string music = std::move(pendingMusic_);  // playMusic clears what is pending
+    pendingMusic_.clear();
+    if (!music.empty()) playMusic(music, pendingLoop_);
 }
 
 bool SdlAudioDevice::openMixer() {
@@ -75,6 +88,11 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 void SdlAudioDevice::playMusic(const std::string& fullPath, bool loop) {
+    if (!tried_) {
+        pendingMusic_ = fullPath;
+        pendingLoop_ = loop;
+        return;
+    }
     if (!open_) return;
     stopMusic();
     if (badMusic_.count(fullPath)) return;
@@ -92,6 +110,7 @@ void SdlAudioDevice::playMusic(const std::string& fullPath, bool loop) {
 }
 
 void SdlAudioDevice::stopMusic() {
+    pendingMusic_.clear();
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -100,10 +119,17 @@ void SdlAudioDevice::stopMusic() {
 }
 
 void SdlAudioDevice::setMusicVolume(float volume) {
+    if (!tried_) {
+        pendingVolume_ = volume;
+        pendingVolumeSet_ = true;
+    }
     if (open_) Mix_VolumeMusic(mixerVolume(volume));
 }
 
-bool SdlAudioDevice::isMusicPlaying() const { return open_ && music_ && Mix_PlayingMusic() != 0; }
+bool SdlAudioDevice::isMusicPlaying() const {
+    if (!tried_) return !pendingMusic_.empty();  // it starts as the device opens
+    return open_ && music_ && Mix_PlayingMusic() != 0;
+}
 
 Mix_Chunk* SdlAudioDevice::chunkFor(const std::string& fullPath) {
     auto it = chunks_.find(fullPath);

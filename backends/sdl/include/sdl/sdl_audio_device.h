@@ -4,6 +4,9 @@
 // card) it falls back to SDL's "dummy" driver by itself, so the game runs on and nobody needs to
 // set an environment variable. A sound that cannot be decoded plays nothing, with one log line.
 // Pitch is accepted and ignored (the game only uses 1.0). One device per process at a time.
+// A window opens its device only after the first frame is shown (opening a sound device can take
+// a fifth of a second, a failing one longer): until then music asked for is remembered and
+// starts at the opening, and effects are not heard.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +31,10 @@ public:
     /// Mixer channels for effects: what runs out first is the oldest one-shot effect.
     static constexpr int kChannels = 32;
 
-    SdlAudioDevice();
+    /// When the mixer opens: at once, or at `open()`.
+    enum class Opening { Now, Deferred };
+
+    explicit SdlAudioDevice(Opening opening = Opening::Now);
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
     ~SdlAudioDevice() override;
@@ -41,6 +47,12 @@ public:
                     float gain) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
+
+    /// Opens the mixer of a deferred device (once; later calls do nothing) and starts the music
+    /// asked for before, at the volume set before.
+    void open();
+    /// Whether the mixer has been opened or tried.
+    bool opened() const { return tried_; }
 
     /// Whether a mixer is open (false only when even the dummy driver failed: then all is silent).
     bool isOpen() const { return open_; }
@@ -60,6 +72,12 @@ private:
     int freeChannel();
 
     std::unique_ptr<SdlUse> sdl_;
+    bool tried_ = false;
+    // What the game asked for before a deferred device opened.
+    std::string pendingMusic_;
+    bool pendingLoop_ = false;
+    float pendingVolume_ = 1.0f;
+    bool pendingVolumeSet_ = false;
     bool audioSubsystem_ = false;
     bool open_ = false;
     std::string driver_;

@@ -12,7 +12,7 @@
 
 #include "BedroomPlayer.h"
 #include "BedroomRun.h"
-#include "roomkit/Screenshots.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/common/CommonHint.h"
 #include "rooms/common/Setting.h"
 
@@ -20,22 +20,14 @@ namespace {
 
 using engine::Vec2;
 
-class BedroomShots : public testing::Test {
+class BedroomShots : public roomkit::ShotsFixture<BedroomRun, BedRoomCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
-        room = run.open();
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) { camera.shoot(run.game().runner(), name); }
+    BedroomShots() : ShotsFixture("bedroom") {}
+    BedRoomCleaning* open() override { return run.open(); }
     void playUntil(int task) {
         BedroomPlayer child(run, *room);
         ASSERT_TRUE(child.playUntil(task)) << child.failure();
     }
-
-    BedroomRun run;
-    roomkit::ScreenCamera camera{"bedroom"};
-    BedRoomCleaning* room = nullptr;
 };
 
 TEST_F(BedroomShots, TheMainViewTasks) {

@@ -11,7 +11,7 @@
 
 #include "GarageScript.h"
 #include "engine/progress_bar.h"
-#include "roomkit/Screenshots.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/GarageTables.h"
 #include "rooms/RoomRun.h"
 #include "rooms/common/RoomKit.h"
@@ -26,15 +26,13 @@ float overlapArea(engine::Rect a, engine::Rect b) {
     return w > 0 && h > 0 ? w * h : 0.0f;
 }
 
-class GarageShots : public testing::Test {
+class GarageShots : public roomkit::ShotsFixture<RoomRun, GarageCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
+    GarageShots() : ShotsFixture("garage") {}
+    GarageCleaning* open() override {
         run.open(GarageCleaning::createScene());
-        room = run.layer<GarageCleaning>();
-        ASSERT_NE(room, nullptr);
+        return run.layer<GarageCleaning>();
     }
-    void shoot(const std::string& name) { camera.shoot(run.game().runner(), name); }
     void playTo(int stage) {
         GarageScript script(run, *room);
         ASSERT_TRUE(script.playUntil(stage)) << script.failure();
@@ -62,10 +60,6 @@ protected:
             EXPECT_LE(hidden, 0.4f) << what << " " << n << " is " << hidden * 100 << " % under the bar";
         }
     }
-
-    RoomRun run;
-    roomkit::ScreenCamera camera{"garage"};
-    GarageCleaning* room = nullptr;
 };
 
 TEST_F(GarageShots, EachStageGroupIsLegible) {

@@ -10,7 +10,7 @@
 
 #include "GardenPlayer.h"
 #include "GardenRun.h"
-#include "roomkit/Screenshots.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/GardenTables.h"
 #include "rooms/common/Setting.h"
 
@@ -18,18 +18,10 @@ namespace {
 
 using engine::Vec2;
 
-class GardenShots : public testing::Test {
+class GardenShots : public roomkit::ShotsFixture<GardenRun, GardenCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
-        room = run.open();
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) { camera.shoot(run.game().runner(), name); }
-
-    GardenRun run;
-    roomkit::ScreenCamera camera{"garden"};
-    GardenCleaning* room = nullptr;
+    GardenShots() : ShotsFixture("garden") {}
+    GardenCleaning* open() override { return run.open(); }
 };
 
 TEST_F(GardenShots, EachStepIsLegible) {

@@ -10,7 +10,7 @@
 
 #include "PlayroomPlayer.h"
 #include "PlayroomRun.h"
-#include "roomkit/Screenshots.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/KidsRoomTables.h"
 #include "rooms/common/Setting.h"
 
@@ -18,14 +18,10 @@ namespace {
 
 using engine::Vec2;
 
-class PlayroomShots : public testing::Test {
+class PlayroomShots : public roomkit::ShotsFixture<PlayroomRun, KidsRoomCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
-        room = run.open();
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) { camera.shoot(run.game().runner(), name); }
+    PlayroomShots() : ShotsFixture("playroom") {}
+    KidsRoomCleaning* open() override { return run.open(); }
     void playTo(int task) {
         PlayroomPlayer child(run, *room);
         ASSERT_TRUE(child.playUntil(task)) << child.failure();
@@ -40,10 +36,6 @@ protected:
         run.glide(grip, 10);
         run.wiggle(grip, moves, 14);
     }
-
-    PlayroomRun run;
-    roomkit::ScreenCamera camera{"playroom"};
-    KidsRoomCleaning* room = nullptr;
 };
 
 TEST_F(PlayroomShots, EachTaskGroupIsLegible) {

@@ -10,7 +10,7 @@
 
 #include "PoolPlayer.h"
 #include "PoolRun.h"
-#include "roomkit/Screenshots.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/PoolTables.h"
 #include "rooms/common/Setting.h"
 
@@ -18,14 +18,10 @@ namespace {
 
 using engine::Vec2;
 
-class PoolShots : public testing::Test {
+class PoolShots : public roomkit::ShotsFixture<PoolRun, PoolCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
-        room = run.openAt(1);
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) { camera.shoot(run.game().runner(), name); }
+    PoolShots() : ShotsFixture("pool") {}
+    PoolCleaning* open() override { return run.openAt(1); }
     // Plays by the hints up to `stage`, then waits for that stage's own hints.
     void playTo(int stage) {
         PoolPlayer player(run);
@@ -39,10 +35,6 @@ protected:
         run.slideFinger(run.centreOf(tool), finger, 10);
         run.wiggle(finger, moves, 14);
     }
-
-    PoolRun run;
-    roomkit::ScreenCamera camera{"pool"};
-    PoolCleaning* room = nullptr;
 };
 
 TEST_F(PoolShots, EachStageGroupIsLegible) {

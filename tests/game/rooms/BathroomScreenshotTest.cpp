@@ -11,7 +11,7 @@
 #include "BathroomAt.h"
 #include "HintPlayer.h"
 #include "RoomRun.h"
-#include "roomkit/Screenshots.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/BathRoomTables.h"
 #include "screens/Exitpopup.h"
 
@@ -19,15 +19,13 @@ namespace {
 
 using engine::Vec2;
 
-class BathroomShots : public testing::Test {
+class BathroomShots : public roomkit::ShotsFixture<RoomRun, BathRoomCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
+    BathroomShots() : ShotsFixture("bathroom") {}
+    BathRoomCleaning* open() override {
         run.open(BathRoomCleaning::createScene());
-        room = run.layer<BathRoomCleaning>();
-        ASSERT_NE(room, nullptr);
+        return run.layer<BathRoomCleaning>();
     }
-    void shoot(const std::string& name) { camera.shoot(run.game().runner(), name); }
     void playTo(int stage) {
         HintPlayer player(run, *room);
         ASSERT_TRUE(player.playUntilStage(stage, 300.0)) << player.failure();
@@ -45,10 +43,6 @@ protected:
         run.slideFinger(tool->position(), finger, 10);
         run.wiggle(finger, moves, 14);
     }
-
-    RoomRun run;
-    roomkit::ScreenCamera camera{"bathroom"};
-    BathRoomCleaning* room = nullptr;
 };
 
 TEST_F(BathroomShots, EachStageGroupIsLegible) {

@@ -4,7 +4,6 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,17 +17,6 @@ std::string readFile(const std::string& path) {
     return content.str();
 }
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/nestsweep-automation-XXXXXX";
-    if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
 
 automation::SessionOptions sessionOptions(const std::string& settingsFolder) {
     automation::SessionOptions options;

@@ -7,21 +7,12 @@
 #include <string>
 
 #include "automation/HeadlessSession.h"
+#include "testkit/temporary_folder.h"
 
 namespace automationtest {
 
 /// A fresh folder under $TMPDIR (or /tmp), removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using testkit::TemporaryFolder;
 
 /// A headless session on the asset pack of this build, with its settings in `settingsFolder`
 /// and the interstitial ready at once (the start-up screen counts fast).

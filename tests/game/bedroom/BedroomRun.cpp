@@ -1,37 +1,17 @@
 // BedroomRun (see BedroomRun.h).
 #include "BedroomRun.h"
 
-#include <stdlib.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
 
-namespace {
-
-// The folders the app appends at start-up, in its order.
-const std::vector<std::string> kAppSearchFolders = {"SwimmingPool Use", "Garage View Use", "Sounds",
-                                                     "Kitchen Use", "Office View Use"};
-
-bool onScreen(engine::Vec2 p) { return p.x >= -50 && p.x <= 1416 && p.y >= -50 && p.y <= 820; }
-
-}  // namespace
-
 BedroomRun::BedroomRun(BedroomOptions options) {
-    WhichLevel = 0;
-    isRectAdopen = false;
-    RateUsManage = false;
-    adHarborRewardListener = nullptr;
+    roomkit::resetGlobals();
     bridge::AdNetworkOptions ads;
     ads.interstitialAfterSeconds = 0.0;
     ads.rewardedVideoSeconds = options.rewardedVideoSeconds;
     network_ = std::make_unique<bridge::DesktopAdNetwork>(ads);
     desktopBridge_ = std::make_unique<DesktopBridge>(*network_);
-    testkit::FixtureOptions fixture;
-    fixture.assetRoot = NESTSWEEP_ASSET_DIR;
+    testkit::FixtureOptions fixture = roomkit::packOptions();
     fixture.settingsFolder = options.settingsFolder;
     game_ = std::make_unique<testkit::GameFixture>(fixture);
     desktopBridge_->attachClock(game_->runner());
@@ -39,7 +19,7 @@ BedroomRun::BedroomRun(BedroomOptions options) {
         game_->start<AppDelegate>();
         game_->step();
     } else {
-        game_->runner().files().setSearchPaths(kAppSearchFolders);
+        roomkit::useAppSearchFolders(game_->runner());
     }
 }
 
@@ -48,114 +28,42 @@ BedroomRun::~BedroomRun() {
     desktopBridge_->detachClock();
 }
 
-BedRoomCleaning* BedroomRun::open(int firstTask) {
-    engine::Runner& runner = game_->runner();
-    if (runner.runningScene()) {
-        runner.replaceScene(BedRoomCleaning::createScene());
-    } else {
-        runner.runWithScene(BedRoomCleaning::createScene());
-    }
-    game_->step();
-    BedRoomCleaning* bedroom = room();
-    // The first tool entry runs 0.7 s after opening: it then enters the chosen task.
-    if (bedroom && firstTask > 1) bedroom->toolNumber = firstTask;
-    return bedroom;
-}
+BedRoomCleaning* BedroomRun::open(int firstTask) { return roomkit::openRoom<BedRoomCleaning>(*game_, firstTask); }
 
 bool BedroomRun::advanceUntil(const std::function<bool()>& done, double maxSeconds) {
-    const double end = game_->now() + maxSeconds;
-    while (!done()) {
-        if (game_->now() >= end) return false;
-        game_->step();
-    }
-    return true;
+    return roomkit::advanceUntil(*game_, done, maxSeconds);
 }
 
-void BedroomRun::slide(engine::Vec2 from, engine::Vec2 to, int moves) {
-    game_->touchDown(from);
-    glide(to, moves);
-}
+void BedroomRun::slide(engine::Vec2 from, engine::Vec2 to, int moves) { roomkit::slide(*game_, from, to, moves); }
 
-void BedroomRun::glide(engine::Vec2 to, int moves) {
-    const engine::Vec2 from = game_->fingerPoint();
-    for (int i = 1; i <= moves; ++i) {
-        game_->step();
-        game_->touchMove(engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
-    }
-}
+void BedroomRun::glide(engine::Vec2 to, int moves) { roomkit::glide(*game_, to, moves); }
 
-void BedroomRun::wiggle(engine::Vec2 centre, int moves, float radius) {
-    for (int i = 0; i < moves; ++i) {
-        const float angle = static_cast<float>(i) * 1.3f;
-        game_->step();
-        game_->touchMove(centre + engine::Vec2(std::cos(angle) * radius, std::sin(angle) * radius));
-    }
-}
+void BedroomRun::wiggle(engine::Vec2 centre, int moves, float radius) { roomkit::wiggle(*game_, centre, moves, radius); }
 
 void BedroomRun::carry(engine::Vec2 from, engine::Vec2 to, int moves) {
     slide(from, to, moves);
     lift();
 }
 
-void BedroomRun::lift() {
-    game_->touchUp(game_->fingerPoint());
-    game_->step();
-}
+void BedroomRun::lift() { roomkit::lift(*game_); }
 
 BedroomHints BedroomRun::hints() const {
-    BedroomHints shown;
     const BedRoomCleaning* bedroom = room();
-    if (!bedroom) return shown;
-    const CommonHint& overlay = *bedroom->hintLayer;
-    if (onScreen(overlay.roundHint->position())) {
-        shown.ring = true;
-        shown.ringAt = overlay.roundHint->position();
-    }
-    if (onScreen(overlay.arrowHint->position())) {
-        shown.arrow = true;
-        shown.arrowTip = overlay.arrowHint->position();
-    }
-    shown.hand = onScreen(overlay.handHint->position());
-    for (int n = 1; n <= CommonHint::kArrowCount; ++n) {
-        if (onScreen(overlay.multiArrow(n)->position())) shown.arrows.push_back(n);
-    }
-    return shown;
+    return bedroom ? roomkit::readHintsByNumber(*bedroom->hintLayer) : BedroomHints{};
 }
 
-int BedroomRun::sparkleCount() const {
-    int count = 0;
-    game_->visit([&](engine::Node* node) {
-        auto* emitter = dynamic_cast<engine::ParticleEmitter*>(node);
-        if (emitter && emitter->definitionFileName() == "bigSparkles.plist") ++count;
-    });
-    return count;
-}
+int BedroomRun::sparkleCount() const { return roomkit::sparkleCount(*game_); }
 
 std::vector<double> BedroomRun::effectTimes(const std::string& fileName, double since) const {
-    std::vector<double> times;
-    for (const headless::AudioCall& call : game_->effectsPlayedSince(since)) {
-        if (testkit::baseName(call.fullPath) == fileName) times.push_back(call.time);
-    }
-    return times;
+    return roomkit::effectTimes(*game_, fileName, since);
 }
 
 int BedroomRun::effectCount(const std::string& fileName, double since) const {
-    return static_cast<int>(effectTimes(fileName, since).size());
+    return roomkit::effectCount(*game_, fileName, since);
 }
 
 int BedroomRun::adCallCount(const std::string& name) const {
     int count = 0;
     for (const bridge::DesktopAdNetwork::Call& call : network_->calls()) count += call.call.method == name;
     return count;
-}
-
-TemporaryFolder::TemporaryFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/nestsweep-bedroom-XXXXXX";
-    if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }

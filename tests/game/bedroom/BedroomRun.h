@@ -14,8 +14,10 @@
 #include "app/DesktopBridge.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/engine.h"
+#include "roomkit/RoomFixture.h"
 #include "rooms/BedRoomCleaning.h"
 #include "testkit/game_fixture.h"
+#include "testkit/temporary_folder.h"
 
 struct BedroomOptions {
     /// "" = a fresh temporary folder for this run only.
@@ -27,15 +29,7 @@ struct BedroomOptions {
 };
 
 /// What the hint overlay shows now (sprites off screen count as parked).
-struct BedroomHints {
-    bool ring = false;
-    engine::Vec2 ringAt;
-    bool arrow = false;
-    engine::Vec2 arrowTip;
-    bool hand = false;
-    std::vector<int> arrows;  // numbers of the numbered arrows on screen
-    bool any() const { return ring || arrow || hand || !arrows.empty(); }
-};
+using BedroomHints = roomkit::HintsByNumber;
 
 class BedroomRun {
 public:
@@ -83,14 +77,4 @@ private:
 };
 
 /// A fresh temporary folder (a settings file shared by two runs), removed at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using testkit::TemporaryFolder;

@@ -8,63 +8,26 @@
 
 #if __has_include("sdl/offscreen_renderer.h")
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "BedroomPlayer.h"
 #include "BedroomRun.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/common/CommonHint.h"
 #include "rooms/common/Setting.h"
-#include "sdl/offscreen_renderer.h"
 
 namespace {
 
 using engine::Vec2;
 
-std::string screenshotFolder() {
-    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
-    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-bedroom";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
-int distinctColours(const sdl::OffscreenRenderer& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < 768; y += 8) {
-        for (int x = 0; x < 1366; x += 8) {
-            const engine::Color4B c = frame.pixel(x, y);
-            seen.insert(static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
-        }
-    }
-    return static_cast<int>(seen.size());
-}
-
-class BedroomShots : public testing::Test {
+class BedroomShots : public roomkit::ShotsFixture<BedroomRun, BedRoomCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
-        room = run.open();
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) {
-        camera.render(run.game().runner());
-        const std::string path = screenshotFolder() + "/" + name;
-        ASSERT_TRUE(camera.saveScreenshot(path)) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-        EXPECT_GT(distinctColours(camera), 20) << name;
-    }
+    BedroomShots() : ShotsFixture("bedroom") {}
+    BedRoomCleaning* open() override { return run.open(); }
     void playUntil(int task) {
         BedroomPlayer child(run, *room);
         ASSERT_TRUE(child.playUntil(task)) << child.failure();
     }
-
-    BedroomRun run;
-    sdl::OffscreenRenderer camera;
-    BedRoomCleaning* room = nullptr;
 };
 
 TEST_F(BedroomShots, TheMainViewTasks) {

@@ -7,41 +7,18 @@
 
 #if __has_include("sdl/offscreen_renderer.h")
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "GarageScript.h"
 #include "engine/progress_bar.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/GarageTables.h"
 #include "rooms/RoomRun.h"
 #include "rooms/common/RoomKit.h"
-#include "sdl/offscreen_renderer.h"
 
 namespace {
 
 using engine::Vec2;
-
-std::string screenshotFolder() {
-    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
-    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-garage";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
-int distinctColours(const sdl::OffscreenRenderer& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < 768; y += 8) {
-        for (int x = 0; x < 1366; x += 8) {
-            const engine::Color4B c = frame.pixel(x, y);
-            seen.insert(static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
-        }
-    }
-    return static_cast<int>(seen.size());
-}
 
 float overlapArea(engine::Rect a, engine::Rect b) {
     const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
@@ -49,20 +26,12 @@ float overlapArea(engine::Rect a, engine::Rect b) {
     return w > 0 && h > 0 ? w * h : 0.0f;
 }
 
-class GarageShots : public testing::Test {
+class GarageShots : public roomkit::ShotsFixture<RoomRun, GarageCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
+    GarageShots() : ShotsFixture("garage") {}
+    GarageCleaning* open() override {
         run.open(GarageCleaning::createScene());
-        room = run.layer<GarageCleaning>();
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) {
-        camera.render(run.game().runner());
-        const std::string path = screenshotFolder() + "/" + name;
-        ASSERT_TRUE(camera.saveScreenshot(path)) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-        EXPECT_GT(distinctColours(camera), 20) << name;
+        return run.layer<GarageCleaning>();
     }
     void playTo(int stage) {
         GarageScript script(run, *room);
@@ -91,10 +60,6 @@ protected:
             EXPECT_LE(hidden, 0.4f) << what << " " << n << " is " << hidden * 100 << " % under the bar";
         }
     }
-
-    RoomRun run;
-    sdl::OffscreenRenderer camera;
-    GarageCleaning* room = nullptr;
 };
 
 TEST_F(GarageShots, EachStageGroupIsLegible) {

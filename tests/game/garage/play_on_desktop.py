@@ -7,106 +7,17 @@ the window played as a child would with a mouse, and looks at the screenshots it
 
     tests/game/garage/play_on_desktop.py build/debug/game/nestsweep /tmp/garage-desktop
 
-Needs Xvfb, xdotool and python3-pil (scripts/setup.sh). Moves come one a frame (1/60 s).
-PLAY_SLOWDOWN=N stretches the waits N times where the window runs slower than real time.
+Needs what tests/game/desktop_window.py needs (Xvfb, xdotool, python3-pil); PLAY_SLOWDOWN=N
+stretches the waits N times where the window runs slower than real time.
 Positions are the garage's design points (1366 x 768, y up), the window is 1366 x 768.
 """
-import math
 import os
-import subprocess
 import sys
-import time
 
-from PIL import ImageGrab
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from desktop_window import add, minus, run, wait  # noqa: E402
 
 DISPLAY = ":77"
-FRAME = 1.0 / 60
-# The window's game clock falls behind the wall clock when frames take longer than 0.1 s (a
-# software renderer on a busy machine): the waits between the child's turns stretch by this.
-SLOW = float(os.environ.get("PLAY_SLOWDOWN", "1"))
-
-
-def wait(seconds):
-    time.sleep(seconds * SLOW)
-
-
-class Window:
-    def __init__(self, program, shots):
-        self.shots = shots
-        os.makedirs(shots, exist_ok=True)
-        self.xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1366x768x24", "-nolisten", "tcp"])
-        time.sleep(1.5)
-        env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
-        self.game = subprocess.Popen([program, "--seconds", "600"], env=env)
-        self.window = None
-        for _ in range(50):
-            time.sleep(0.2)
-            found = self.xdo("search", "--name", "NestSweep", check=False).split()
-            if found:
-                self.window = found[0]
-                break
-        if not self.window:
-            raise SystemExit("no NestSweep window")
-        self.xdo("windowmove", self.window, "0", "0", check=False)
-
-    def xdo(self, *args, check=True):
-        done = subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=DISPLAY),
-                              capture_output=True, text=True, check=check)
-        return done.stdout
-
-    def close(self):
-        self.game.terminate()
-        self.game.wait(10)
-        self.xvfb.terminate()
-        self.xvfb.wait(10)
-
-    # design point -> window pixel (y down)
-    def to(self, x, y):
-        self.xdo("mousemove", "--window", self.window, str(int(round(x))), str(int(round(768 - y))))
-
-    def down(self, x, y):
-        self.to(x, y)
-        time.sleep(FRAME * 2)
-        self.xdo("mousedown", "1")
-        time.sleep(FRAME * 2)
-
-    def up(self):
-        time.sleep(FRAME * 2)
-        self.xdo("mouseup", "1")
-        time.sleep(FRAME * 2)
-
-    def tap(self, x, y):
-        self.down(x, y)
-        self.up()
-
-    def slide(self, a, b, moves=14):
-        for i in range(1, moves + 1):
-            t = i / moves
-            self.to(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-            time.sleep(FRAME)
-
-    def drag(self, a, b, moves=14):
-        self.down(*a)
-        self.slide(a, b, moves)
-        self.up()
-
-    def rub(self, centre, moves, radius=14):
-        for i in range(moves):
-            ang = i * 1.3
-            self.to(centre[0] + math.cos(ang) * radius, centre[1] + math.sin(ang) * radius)
-            time.sleep(FRAME)
-
-    def shot(self, name):
-        ImageGrab.grab(xdisplay=DISPLAY).save(os.path.join(self.shots, name))
-
-
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1])
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
 
 TOOL = (1244, 116)
 TRASH = [(698, 104), (855, 93), (1295, 159), (377, 276), (314, 185), (1294, 386), (231, 517),
@@ -138,7 +49,7 @@ def work(w, grab, probe, targets, moves):
     w.down(*grab)
     here = grab
     for t in targets:
-        finger = sub(t, probe)
+        finger = minus(t, probe)
         w.slide(here, finger, 10)
         w.rub(finger, moves)
         here = finger
@@ -146,16 +57,7 @@ def work(w, grab, probe, targets, moves):
 
 
 def play(w):
-    wait(16)                     # start-up loading screen, then the title
-    w.shot("00-title.png")
-    w.tap(682, 215)                    # play
-    wait(3)
-    w.tap(1296, 341)                   # the second page of rooms
-    wait(2)
-    w.shot("01-levels.png")
-    w.tap(969, 178)                    # the garage
-    wait(4)
-    w.shot("02-garage.png")
+    w.open_room((969, 178), 4, "garage")
     for p in TRASH:                    # 1: trash into the bin
         w.drag(p, BIN_MOUTH)
         wait(0.7)
@@ -226,14 +128,5 @@ def play(w):
     w.shot("09-panel.png")
 
 
-def main():
-    program, shots = sys.argv[1], sys.argv[2]
-    w = Window(program, shots)
-    try:
-        play(w)
-    finally:
-        w.close()
-
-
 if __name__ == "__main__":
-    main()
+    run(play, DISPLAY, 600, __doc__)

@@ -1,28 +1,9 @@
 // GardenRun (see GardenRun.h).
 #include "GardenRun.h"
 
-#include <cmath>
-
 #include "app/Globals.h"
 #include "rooms/common/CommonHint.h"
 #include "rooms/common/RoomKit.h"
-
-namespace {
-
-testkit::FixtureOptions packOptions(std::uint32_t seed) {
-    testkit::FixtureOptions options;
-    options.assetRoot = NESTSWEEP_ASSET_DIR;
-    options.seed = seed;
-    return options;
-}
-
-// The folders the app appends at start-up, in its order.
-const std::vector<std::string> kAppSearchFolders = {"SwimmingPool Use", "Garage View Use", "Sounds",
-                                                     "Kitchen Use", "Office View Use"};
-
-bool onScreen(engine::Vec2 p) { return p.x >= -50 && p.x <= 1416 && p.y >= -50 && p.y <= 820; }
-
-}  // namespace
 
 bool GardenHints::shows(int n) const {
     for (int shown : arrows) {
@@ -31,12 +12,9 @@ bool GardenHints::shows(int n) const {
     return false;
 }
 
-GardenRun::GardenRun(std::uint32_t seed) : game_(packOptions(seed)) {
-    WhichLevel = 0;
-    isRectAdopen = false;
-    RateUsManage = false;
-    adHarborRewardListener = nullptr;
-    game_.runner().files().setSearchPaths(kAppSearchFolders);
+GardenRun::GardenRun(std::uint32_t seed) : game_(roomkit::packOptions(seed)) {
+    roomkit::resetGlobals();
+    roomkit::useAppSearchFolders(game_.runner());
 }
 
 GardenRun::~GardenRun() { isRectAdopen = false; }
@@ -78,12 +56,7 @@ GardenCleaning* GardenRun::openFountainAt(int wantedStep, const Prepare& prepare
 }
 
 bool GardenRun::advanceUntil(const std::function<bool()>& done, double maxSeconds) {
-    const double end = game_.now() + maxSeconds;
-    while (!done()) {
-        if (game_.now() >= end) return false;
-        game_.step();
-    }
-    return true;
+    return roomkit::advanceUntil(game_, done, maxSeconds);
 }
 
 bool GardenRun::waitIdle(const engine::Node* node, double maxSeconds) {
@@ -97,41 +70,24 @@ void GardenRun::press(engine::Vec2 point) {
 }
 
 void GardenRun::slide(engine::Vec2 from, engine::Vec2 to, int moves) {
-    game_.touchDown(from);
     fingerDown_ = true;
-    glide(to, moves);
+    roomkit::slide(game_, from, to, moves);
 }
 
-void GardenRun::glide(engine::Vec2 to, int moves) {
-    const engine::Vec2 from = game_.fingerPoint();
-    for (int i = 1; i <= moves; ++i) {
-        game_.step();
-        game_.touchMove(engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
-    }
-}
+void GardenRun::glide(engine::Vec2 to, int moves) { roomkit::glide(game_, to, moves); }
 
-void GardenRun::wiggle(engine::Vec2 centre, int moves, float radius) {
-    for (int i = 0; i < moves; ++i) {
-        const float angle = static_cast<float>(i) * 1.3f;
-        game_.step();
-        game_.touchMove(centre + engine::Vec2(std::cos(angle) * radius, std::sin(angle) * radius));
-    }
-}
+void GardenRun::wiggle(engine::Vec2 centre, int moves, float radius) { roomkit::wiggle(game_, centre, moves, radius); }
 
 void GardenRun::carry(engine::Vec2 from, engine::Vec2 to, int moves) {
     slide(from, to, moves);
     lift();
 }
 
-void GardenRun::tap(engine::Vec2 point) {
-    game_.tap(point);
-    game_.step();
-}
+void GardenRun::tap(engine::Vec2 point) { roomkit::tap(game_, point); }
 
 void GardenRun::lift() {
-    game_.touchUp(game_.fingerPoint());
     fingerDown_ = false;
-    game_.step();
+    roomkit::lift(game_);
 }
 
 engine::Vec2 GardenRun::at(const engine::Node* node) const { return rooms::positionIn(room(), node); }
@@ -146,34 +102,23 @@ GardenHints GardenRun::hints() const {
     const GardenCleaning* garden = room();
     if (!garden) return shown;
     const CommonHint& overlay = *garden->hintLayer;
-    if (onScreen(overlay.arrowHint->position())) {
+    if (roomkit::onScreen(overlay.arrowHint->position())) {
         shown.arrow = true;
         shown.arrowTip = overlay.arrowHint->position();
     }
-    if (onScreen(overlay.handHint->position())) {
+    if (roomkit::onScreen(overlay.handHint->position())) {
         shown.hand = true;
         shown.handFrom = overlay.handFrom();
         shown.handTo = overlay.handTo();
     }
     for (int n = 1; n <= CommonHint::kArrowCount; ++n) {
-        if (onScreen(overlay.multiArrow(n)->position())) shown.arrows.push_back(n);
+        if (roomkit::onScreen(overlay.multiArrow(n)->position())) shown.arrows.push_back(n);
     }
     return shown;
 }
 
-int GardenRun::sparkleCount() const {
-    int count = 0;
-    game_.visit([&](engine::Node* node) {
-        auto* emitter = dynamic_cast<engine::ParticleEmitter*>(node);
-        if (emitter && emitter->definitionFileName() == "bigSparkles.plist") ++count;
-    });
-    return count;
-}
+int GardenRun::sparkleCount() const { return roomkit::sparkleCount(game_); }
 
 int GardenRun::effectCount(const std::string& fileName, double since) const {
-    int count = 0;
-    for (const headless::AudioCall& call : game_.effectsPlayedSince(since)) {
-        count += testkit::baseName(call.fullPath) == fileName;
-    }
-    return count;
+    return roomkit::effectCount(game_, fileName, since);
 }

@@ -11,6 +11,7 @@
 
 #include "bridge/testing/RecordingJavaCaller.h"
 #include "engine/engine.h"
+#include "roomkit/RoomFixture.h"
 #include "rooms/GardenCleaning.h"
 #include "testkit/game_fixture.h"
 

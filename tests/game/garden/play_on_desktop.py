@@ -7,105 +7,18 @@ the window played as a child would with a mouse, and looks at the screenshots it
 
     /usr/bin/python3 tests/game/garden/play_on_desktop.py build/release/game/nestsweep /tmp/garden-desktop
 
-Needs Xvfb, xdotool and python3-pil (scripts/setup.sh). Moves come one a frame (1/60 s).
-PLAY_SLOWDOWN=N stretches the waits N times where the window runs slower than real time.
+Needs what tests/game/desktop_window.py needs (Xvfb, xdotool, python3-pil); PLAY_SLOWDOWN=N
+stretches the waits N times where the window runs slower than real time.
 Positions are the garden's design points (1366 x 768, y up), the window is 1366 x 768. The
 tray's pieces are told apart as a child tells them: by their colour in the window.
 """
-import math
 import os
-import subprocess
 import sys
-import time
 
-from PIL import ImageGrab
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from desktop_window import add, minus, run, wait  # noqa: E402
 
 DISPLAY = ":78"
-FRAME = 1.0 / 60
-SLOW = float(os.environ.get("PLAY_SLOWDOWN", "1"))
-
-
-def wait(seconds):
-    time.sleep(seconds * SLOW)
-
-
-class Window:
-    def __init__(self, program, shots):
-        self.shots = shots
-        os.makedirs(shots, exist_ok=True)
-        self.xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1366x768x24", "-nolisten", "tcp"])
-        time.sleep(1.5)
-        env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
-        self.game = subprocess.Popen([program, "--seconds", "900"], env=env)
-        self.window = None
-        for _ in range(50):
-            time.sleep(0.2)
-            found = self.xdo("search", "--name", "NestSweep", check=False).split()
-            if found:
-                self.window = found[0]
-                break
-        if not self.window:
-            raise SystemExit("no NestSweep window")
-        self.xdo("windowmove", self.window, "0", "0", check=False)
-
-    def xdo(self, *args, check=True):
-        done = subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=DISPLAY),
-                              capture_output=True, text=True, check=check)
-        return done.stdout
-
-    def close(self):
-        self.game.terminate()
-        self.game.wait(10)
-        self.xvfb.terminate()
-        self.xvfb.wait(10)
-
-    def to(self, x, y):  # design point -> window pixel (y down)
-        self.xdo("mousemove", "--window", self.window, str(int(round(x))), str(int(round(768 - y))))
-
-    def down(self, x, y):
-        self.to(x, y)
-        time.sleep(FRAME * 2)
-        self.xdo("mousedown", "1")
-        time.sleep(FRAME * 2)
-
-    def up(self):
-        time.sleep(FRAME * 2)
-        self.xdo("mouseup", "1")
-        time.sleep(FRAME * 2)
-
-    def tap(self, x, y):
-        self.down(x, y)
-        self.up()
-
-    def slide(self, a, b, moves=14):
-        for i in range(1, moves + 1):
-            t = i / moves
-            self.to(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-            time.sleep(FRAME)
-
-    def path(self, points, moves=12):
-        """Down at the first point, along the others, up at the last."""
-        self.down(*points[0])
-        for a, b in zip(points, points[1:]):
-            self.slide(a, b, moves)
-        self.up()
-
-    def rub(self, centre, moves, radius=14):
-        for i in range(moves):
-            ang = i * 1.3
-            self.to(centre[0] + math.cos(ang) * radius, centre[1] + math.sin(ang) * radius)
-            time.sleep(FRAME)
-
-    def grab(self):
-        return ImageGrab.grab(xdisplay=DISPLAY)
-
-    def shot(self, name):
-        self.grab().save(os.path.join(self.shots, name))
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
 
 # The garden's places (GardenTables.h) and its tools' working ends.
 FLOWER_BED, BENCH, FOUNTAIN = (274, 162), (686, 394), (783, 151)
@@ -129,10 +42,6 @@ SLOTS = [(1157, 530), (1154, 387), (1160, 250), (1154, 126)]
 LAID = {1: (716, 498), 2: (840, 209), 3: (267, 525), 4: (319, 187), 5: (904, 424), 6: (510, 285)}
 PIECE_COLOURS = {1: (0xF2, 0x5C, 0x54), 2: (0x4C, 0xC2, 0x7A), 3: (0xF7, 0xA5, 0x41),
                  4: (0x9B, 0x6B, 0xE0), 5: (0xFF, 0xD2, 0x3F), 6: (0x3C, 0xC6, 0xB8)}
-
-
-def minus(a, b):
-    return (a[0] - b[0], a[1] - b[1])
 
 
 def piece_in_slot(picture, slot):
@@ -263,16 +172,7 @@ def fountain(w):
 
 
 def play(w):
-    wait(16)                      # start-up loading screen, then the title
-    w.shot("00-title.png")
-    w.tap(682, 215)               # play
-    wait(3)
-    w.tap(1296, 341)              # the second page of rooms
-    wait(2)
-    w.shot("01-levels.png")
-    w.tap(399, 181)               # the garden
-    wait(3)
-    w.shot("02-garden.png")
+    w.open_room((399, 181), 3, "garden")
     flower_bed(w)
     litter(w)
     bench(w)
@@ -280,15 +180,5 @@ def play(w):
     fountain(w)
 
 
-def main():
-    if len(sys.argv) != 3:
-        raise SystemExit(__doc__)
-    w = Window(sys.argv[1], sys.argv[2])
-    try:
-        play(w)
-    finally:
-        w.close()
-
-
 if __name__ == "__main__":
-    main()
+    run(play, DISPLAY, 900, __doc__)

@@ -9,52 +9,23 @@
 
 #if __has_include("sdl/offscreen_renderer.h")
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "KitchenAt.h"
+#include "roomkit/Screenshots.h"
 #include "rooms/KitchenTables.h"
-#include "sdl/offscreen_renderer.h"
 
 namespace {
 
 using engine::Vec2;
 
-std::string screenshotFolder() {
-    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
-    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-kitchen";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
-// Distinct colours among a grid of sample pixels (a blank frame has very few).
-int distinctColours(const sdl::OffscreenRenderer& frame) {
-    std::vector<std::uint32_t> seen;
-    for (int y = 0; y < 768; y += 8) {
-        for (int x = 0; x < 1366; x += 8) {
-            const engine::Color4B c = frame.pixel(x, y);
-            const std::uint32_t key = (c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3);
-            if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
-        }
-    }
-    return static_cast<int>(seen.size());
-}
-
 class KitchenShots : public testing::Test {
 protected:
     void shoot(const std::string& name) {
-        sdl::OffscreenRenderer renderer;
-        ASSERT_TRUE(renderer.ok()) << renderer.error();
-        renderer.render(run().game().runner());
-        const std::string path = screenshotFolder() + "/" + name;
-        ASSERT_TRUE(renderer.saveScreenshot(path)) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-        EXPECT_GT(distinctColours(renderer), 20) << name;
+        roomkit::ScreenCamera camera("kitchen");
+        ASSERT_TRUE(camera.ok()) << camera.error();
+        camera.shoot(run().game().runner(), name);
     }
     // A new kitchen (on a new fixture) playing `stage`.
     KitchenCleaning* at(int stage) {

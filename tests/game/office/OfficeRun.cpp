@@ -7,26 +7,10 @@
 #include "rooms/common/CommonHint.h"
 #include "rooms/common/RoomKit.h"
 
-namespace {
-
-testkit::FixtureOptions packOptions() {
-    testkit::FixtureOptions options;
-    options.assetRoot = NESTSWEEP_ASSET_DIR;
-    return options;
-}
-
-// The folders the app appends at start-up, in its order (the office appends none itself).
-const std::vector<std::string> kAppSearchFolders = {"SwimmingPool Use", "Garage View Use", "Sounds",
-                                                     "Kitchen Use", "Office View Use"};
-
-}  // namespace
-
-OfficeRun::OfficeRun() : game_(packOptions()) {
+OfficeRun::OfficeRun() : game_(roomkit::packOptions()) {
+    roomkit::resetGlobals();
     WhichLevel = 3;
-    isRectAdopen = false;
-    RateUsManage = false;
-    adHarborRewardListener = nullptr;
-    game_.runner().files().setSearchPaths(kAppSearchFolders);
+    roomkit::useAppSearchFolders(game_.runner());  // the office appends none itself
     game_.runner().runWithScene(OfficeCleaning::createScene());
     game_.step();
     room_ = game_.runningLayer<OfficeCleaning>();
@@ -35,34 +19,18 @@ OfficeRun::OfficeRun() : game_(packOptions()) {
 OfficeRun::~OfficeRun() { isRectAdopen = false; }
 
 bool OfficeRun::advanceUntil(const std::function<bool()>& done, double maxSeconds) {
-    const double end = game_.now() + maxSeconds;
-    while (!done()) {
-        if (game_.now() >= end) return false;
-        game_.step();
-    }
-    return true;
+    return roomkit::advanceUntil(game_, done, maxSeconds);
 }
 
-bool OfficeRun::onScreen(engine::Vec2 p) { return p.x >= -50 && p.x <= 1416 && p.y >= -50 && p.y <= 820; }
+bool OfficeRun::onScreen(engine::Vec2 p) { return roomkit::onScreen(p); }
 
 HintsShown OfficeRun::hints() const {
     const CommonHint& layer = *room_->hintLayer;
     HintsShown shown;
-    if (onScreen(layer.roundHint->position())) {
-        shown.ring = true;
-        shown.ringAt = layer.roundHint->position();
-    }
-    if (onScreen(layer.arrowHint->position())) {
-        shown.arrow = true;
-        shown.arrowTip = layer.arrowHint->position();
-    }
+    static_cast<roomkit::HintsShown&>(shown) = roomkit::readHints(layer);
     if (onScreen(layer.handHint->position())) {
         shown.hand = true;
         shown.handAt = layer.handHint->position();
-    }
-    for (int n = 1; n <= CommonHint::kArrowCount; ++n) {
-        const engine::Vec2 at = layer.multiArrow(n)->position();
-        if (onScreen(at)) shown.arrows.push_back({n, at});
     }
     return shown;
 }
@@ -94,23 +62,12 @@ void OfficeRun::wiggle(engine::Vec2 centre, int moves, float radius) {
     }
 }
 
-int OfficeRun::sparkleCount() const {
-    int count = 0;
-    game_.visit([&](engine::Node* node) {
-        auto* emitter = dynamic_cast<engine::ParticleEmitter*>(node);
-        if (emitter && emitter->definitionFileName() == "bigSparkles.plist") ++count;
-    });
-    return count;
-}
+int OfficeRun::sparkleCount() const { return roomkit::sparkleCount(game_); }
 
 std::vector<double> OfficeRun::effectTimes(const std::string& fileName, double since) const {
-    std::vector<double> times;
-    for (const headless::AudioCall& call : game_.effectsPlayedSince(since)) {
-        if (testkit::baseName(call.fullPath) == fileName) times.push_back(call.time);
-    }
-    return times;
+    return roomkit::effectTimes(game_, fileName, since);
 }
 
 int OfficeRun::effectCount(const std::string& fileName, double since) const {
-    return static_cast<int>(effectTimes(fileName, since).size());
+    return roomkit::effectCount(game_, fileName, since);
 }

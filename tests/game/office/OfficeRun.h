@@ -10,25 +10,17 @@
 
 #include "bridge/testing/RecordingJavaCaller.h"
 #include "engine/engine.h"
+#include "roomkit/RoomFixture.h"
 #include "rooms/OfficeCleaning.h"
 #include "testkit/game_fixture.h"
 
-/// A numbered arrow on screen: its number and the point its tip marks.
-struct ShownArrow {
-    int number;
-    engine::Vec2 tip;
-};
+using ShownArrow = roomkit::ShownArrow;
 
-/// What the hint overlay shows now (sprites off screen count as parked).
-struct HintsShown {
-    bool ring = false;
-    engine::Vec2 ringAt;
-    bool arrow = false;
-    engine::Vec2 arrowTip;
+/// What the hint overlay shows now (sprites off screen count as parked), the hand as well.
+struct HintsShown : roomkit::HintsShown {
     bool hand = false;
     engine::Vec2 handAt;
-    std::vector<ShownArrow> arrows;
-    bool any() const { return ring || arrow || hand || !arrows.empty(); }
+    bool any() const { return roomkit::HintsShown::any() || hand; }
 };
 
 class OfficeRun {

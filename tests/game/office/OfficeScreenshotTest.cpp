@@ -9,40 +9,18 @@
 
 #if __has_include("sdl/offscreen_renderer.h")
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ChildPlayer.h"
 #include "OfficeRun.h"
+#include "roomkit/Screenshots.h"
 #include "rooms/common/Setting.h"
-#include "sdl/offscreen_renderer.h"
 
 namespace {
 
 using engine::Vec2;
-
-std::string screenshotFolder() {
-    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
-    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-office";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
-int distinctColours(const sdl::OffscreenRenderer& frame) {
-    std::vector<std::uint32_t> seen;
-    for (int y = 0; y < 768; y += 12) {
-        for (int x = 0; x < 1366; x += 12) {
-            const engine::Color4B c = frame.pixel(x, y);
-            const std::uint32_t key = (c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3);
-            if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
-        }
-    }
-    return static_cast<int>(seen.size());
-}
 
 // One moment: the stage it is taken in, and what the finger does first (it stays down).
 struct Moment {
@@ -114,8 +92,8 @@ TEST(OfficeScreenshots, OneMomentOfEachStageGroupIsLegible) {
     ASSERT_TRUE(run.opened());
     OfficeCleaning& room = run.room();
     ChildPlayer child(run);
-    sdl::OffscreenRenderer frame;
-    ASSERT_TRUE(frame.ok()) << frame.error();
+    roomkit::ScreenCamera camera("office");
+    ASSERT_TRUE(camera.ok()) << camera.error();
 
     for (const Moment& moment : moments()) {
         ASSERT_GE(moment.stage, room.stage) << moment.file << ": the moments go in stage order";
@@ -125,21 +103,15 @@ TEST(OfficeScreenshots, OneMomentOfEachStageGroupIsLegible) {
         moment.pose(run);
         const HintsShown hints = run.hints();
         EXPECT_EQ(hints.any(), moment.hintsExpected) << moment.file;
-        frame.render(run.game().runner());
-        const std::string path = screenshotFolder() + "/" + moment.file;
-        ASSERT_TRUE(frame.saveScreenshot(path)) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-        EXPECT_GT(distinctColours(frame), 40) << moment.file;
+        ASSERT_TRUE(camera.save(run.game().runner(), moment.file));
+        EXPECT_GT(roomkit::distinctColours(camera.frame(), 12), 40) << moment.file;
         run.game().touchUp(run.game().fingerPoint());
     }
 
     ASSERT_TRUE(child.playUntilStage(36)) << child.failure();
     ASSERT_TRUE(run.advanceUntil([&] { return room.hudLayer->levelCompleteLayer->scale() == 1.0f; }, 6.0));
     run.game().advance(0.5);
-    frame.render(run.game().runner());
-    const std::string path = screenshotFolder() + "/office-12-panel.png";
-    ASSERT_TRUE(frame.saveScreenshot(path));
-    std::printf("screenshot: %s\n", path.c_str());
+    ASSERT_TRUE(camera.save(run.game().runner(), "office-12-panel.png"));
 }
 
 }  // namespace

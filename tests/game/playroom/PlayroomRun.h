@@ -10,20 +10,12 @@
 
 #include "bridge/testing/RecordingJavaCaller.h"
 #include "engine/engine.h"
+#include "roomkit/RoomFixture.h"
 #include "rooms/KidsRoomCleaning.h"
 #include "testkit/game_fixture.h"
 
 /// What the hint overlay shows now (sprites off screen count as parked).
-struct PlayroomHints {
-    bool ring = false;
-    engine::Vec2 ringAt;
-    bool arrow = false;
-    engine::Vec2 arrowTip;
-    bool hand = false;
-    std::vector<int> arrows;  // numbers of the numbered arrows on screen
-    bool any() const { return ring || arrow || hand || !arrows.empty(); }
-    bool shows(int n) const;
-};
+using PlayroomHints = roomkit::HintsByNumber;
 
 class PlayroomRun {
 public:

@@ -6,55 +6,22 @@
 
 #if __has_include("sdl/offscreen_renderer.h")
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "PlayroomPlayer.h"
 #include "PlayroomRun.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/KidsRoomTables.h"
 #include "rooms/common/Setting.h"
-#include "sdl/offscreen_renderer.h"
 
 namespace {
 
 using engine::Vec2;
 
-std::string screenshotFolder() {
-    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
-    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-playroom";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
-int distinctColours(const sdl::OffscreenRenderer& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < 768; y += 8) {
-        for (int x = 0; x < 1366; x += 8) {
-            const engine::Color4B c = frame.pixel(x, y);
-            seen.insert(static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
-        }
-    }
-    return static_cast<int>(seen.size());
-}
-
-class PlayroomShots : public testing::Test {
+class PlayroomShots : public roomkit::ShotsFixture<PlayroomRun, KidsRoomCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
-        room = run.open();
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) {
-        camera.render(run.game().runner());
-        const std::string path = screenshotFolder() + "/" + name;
-        ASSERT_TRUE(camera.saveScreenshot(path)) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-        EXPECT_GT(distinctColours(camera), 20) << name;
-    }
+    PlayroomShots() : ShotsFixture("playroom") {}
+    KidsRoomCleaning* open() override { return run.open(); }
     void playTo(int task) {
         PlayroomPlayer child(run, *room);
         ASSERT_TRUE(child.playUntil(task)) << child.failure();
@@ -69,10 +36,6 @@ protected:
         run.glide(grip, 10);
         run.wiggle(grip, moves, 14);
     }
-
-    PlayroomRun run;
-    sdl::OffscreenRenderer camera;
-    KidsRoomCleaning* room = nullptr;
 };
 
 TEST_F(PlayroomShots, EachTaskGroupIsLegible) {

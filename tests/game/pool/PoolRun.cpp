@@ -3,22 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "app/Globals.h"
 #include "rooms/common/RoomKit.h"
 
 namespace {
-
-testkit::FixtureOptions packOptions() {
-    testkit::FixtureOptions options;
-    options.assetRoot = NESTSWEEP_ASSET_DIR;
-    return options;
-}
-
-// The folders the app appends at start-up, in its order.
-const std::vector<std::string> kAppSearchFolders = {"SwimmingPool Use", "Garage View Use", "Sounds",
-                                                     "Kitchen Use", "Office View Use"};
 
 // The close-up a stage plays in opens with the close-up's first stage.
 int openingStageFor(int stage) {
@@ -29,12 +17,9 @@ int openingStageFor(int stage) {
 
 }  // namespace
 
-PoolRun::PoolRun() : game_(packOptions()) {
-    WhichLevel = 0;
-    isRectAdopen = false;
-    RateUsManage = false;
-    adHarborRewardListener = nullptr;
-    game_.runner().files().setSearchPaths(kAppSearchFolders);
+PoolRun::PoolRun() : game_(roomkit::packOptions()) {
+    roomkit::resetGlobals();
+    roomkit::useAppSearchFolders(game_.runner());
 }
 
 PoolRun::~PoolRun() { isRectAdopen = false; }
@@ -65,37 +50,16 @@ PoolCleaning* PoolRun::openAt(int stage) {
 }
 
 bool PoolRun::advanceUntil(const std::function<bool()>& done, double maxSeconds) {
-    const double end = game_.now() + maxSeconds;
-    while (!done()) {
-        if (game_.now() >= end) return false;
-        game_.step();
-    }
-    return true;
+    return roomkit::advanceUntil(game_, done, maxSeconds);
 }
 
 bool PoolRun::waitForHints(double maxSeconds) {
     return advanceUntil([this] { return hints().any(); }, maxSeconds);
 }
 
-bool PoolRun::onScreen(engine::Vec2 p) { return p.x >= -50 && p.x <= 1416 && p.y >= -50 && p.y <= 820; }
+bool PoolRun::onScreen(engine::Vec2 p) { return roomkit::onScreen(p); }
 
-HintsShown PoolRun::hints() const {
-    HintsShown shown;
-    const CommonHint& overlay = *room_->hintLayer;
-    if (onScreen(overlay.roundHint->position())) {
-        shown.ring = true;
-        shown.ringAt = overlay.roundHint->position();
-    }
-    if (onScreen(overlay.arrowHint->position())) {
-        shown.arrow = true;
-        shown.arrowTip = overlay.arrowHint->position();
-    }
-    for (int n = 1; n <= CommonHint::kArrowCount; ++n) {
-        const engine::Vec2 at = overlay.multiArrow(n)->position();
-        if (onScreen(at)) shown.arrows.push_back({n, at});
-    }
-    return shown;
-}
+HintsShown PoolRun::hints() const { return roomkit::readHints(*room_->hintLayer); }
 
 bool PoolRun::arrowParked(int n) const { return !onScreen(room_->hintLayer->multiArrow(n)->position()); }
 
@@ -106,35 +70,19 @@ engine::Vec2 PoolRun::centreOf(const engine::Node* node) const {
     return {box.midX(), box.midY()};
 }
 
-void PoolRun::slideFinger(engine::Vec2 from, engine::Vec2 to, int moves) {
-    game_.touchDown(from);
-    moveFinger(to, moves);
-}
+void PoolRun::slideFinger(engine::Vec2 from, engine::Vec2 to, int moves) { roomkit::slide(game_, from, to, moves); }
 
-void PoolRun::moveFinger(engine::Vec2 to, int moves) {
-    const engine::Vec2 from = game_.fingerPoint();
-    for (int i = 1; i <= moves; ++i) {
-        game_.step();
-        game_.touchMove(engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
-    }
-}
+void PoolRun::moveFinger(engine::Vec2 to, int moves) { roomkit::glide(game_, to, moves); }
 
 void PoolRun::wiggle(engine::Vec2 centre, int moves, float radius) {
-    for (int i = 0; i < moves; ++i) {
-        const float angle = static_cast<float>(wigglePhase_++) * 1.3f;  // goes on round the circle
-        game_.step();
-        game_.touchMove(centre + engine::Vec2(std::cos(angle) * radius, std::sin(angle) * radius));
-    }
+    roomkit::wiggle(game_, centre, moves, radius, wigglePhase_);  // goes on round the circle
+    wigglePhase_ += moves;
 }
 
 std::vector<double> PoolRun::effectTimes(const std::string& fileName, double since) const {
-    std::vector<double> times;
-    for (const headless::AudioCall& call : game_.effectsPlayedSince(since)) {
-        if (testkit::baseName(call.fullPath) == fileName) times.push_back(call.time);
-    }
-    return times;
+    return roomkit::effectTimes(game_, fileName, since);
 }
 
 int PoolRun::effectCount(const std::string& fileName, double since) const {
-    return static_cast<int>(effectTimes(fileName, since).size());
+    return roomkit::effectCount(game_, fileName, since);
 }

@@ -6,55 +6,22 @@
 
 #if __has_include("sdl/offscreen_renderer.h")
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "PoolPlayer.h"
 #include "PoolRun.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/PoolTables.h"
 #include "rooms/common/Setting.h"
-#include "sdl/offscreen_renderer.h"
 
 namespace {
 
 using engine::Vec2;
 
-std::string screenshotFolder() {
-    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
-    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-pool";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
-int distinctColours(const sdl::OffscreenRenderer& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < 768; y += 8) {
-        for (int x = 0; x < 1366; x += 8) {
-            const engine::Color4B c = frame.pixel(x, y);
-            seen.insert(static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
-        }
-    }
-    return static_cast<int>(seen.size());
-}
-
-class PoolShots : public testing::Test {
+class PoolShots : public roomkit::ShotsFixture<PoolRun, PoolCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
-        room = run.openAt(1);
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) {
-        camera.render(run.game().runner());
-        const std::string path = screenshotFolder() + "/" + name;
-        ASSERT_TRUE(camera.saveScreenshot(path)) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-        EXPECT_GT(distinctColours(camera), 20) << name;
-    }
+    PoolShots() : ShotsFixture("pool") {}
+    PoolCleaning* open() override { return run.openAt(1); }
     // Plays by the hints up to `stage`, then waits for that stage's own hints.
     void playTo(int stage) {
         PoolPlayer player(run);
@@ -68,10 +35,6 @@ protected:
         run.slideFinger(run.centreOf(tool), finger, 10);
         run.wiggle(finger, moves, 14);
     }
-
-    PoolRun run;
-    sdl::OffscreenRenderer camera;
-    PoolCleaning* room = nullptr;
 };
 
 TEST_F(PoolShots, EachStageGroupIsLegible) {

@@ -6,56 +6,25 @@
 
 #if __has_include("sdl/offscreen_renderer.h")
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "BathroomAt.h"
 #include "HintPlayer.h"
 #include "RoomRun.h"
+#include "roomkit/ShotsFixture.h"
 #include "rooms/BathRoomTables.h"
 #include "screens/Exitpopup.h"
-#include "sdl/offscreen_renderer.h"
 
 namespace {
 
 using engine::Vec2;
 
-std::string screenshotFolder() {
-    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
-    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-bathroom";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
-int distinctColours(const sdl::OffscreenRenderer& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < 768; y += 8) {
-        for (int x = 0; x < 1366; x += 8) {
-            const engine::Color4B c = frame.pixel(x, y);
-            seen.insert(static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
-        }
-    }
-    return static_cast<int>(seen.size());
-}
-
-class BathroomShots : public testing::Test {
+class BathroomShots : public roomkit::ShotsFixture<RoomRun, BathRoomCleaning> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(camera.ok()) << camera.error();
+    BathroomShots() : ShotsFixture("bathroom") {}
+    BathRoomCleaning* open() override {
         run.open(BathRoomCleaning::createScene());
-        room = run.layer<BathRoomCleaning>();
-        ASSERT_NE(room, nullptr);
-    }
-    void shoot(const std::string& name) {
-        camera.render(run.game().runner());
-        const std::string path = screenshotFolder() + "/" + name;
-        ASSERT_TRUE(camera.saveScreenshot(path)) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-        EXPECT_GT(distinctColours(camera), 20) << name;
+        return run.layer<BathRoomCleaning>();
     }
     void playTo(int stage) {
         HintPlayer player(run, *room);
@@ -74,10 +43,6 @@ protected:
         run.slideFinger(tool->position(), finger, 10);
         run.wiggle(finger, moves, 14);
     }
-
-    RoomRun run;
-    sdl::OffscreenRenderer camera;
-    BathRoomCleaning* room = nullptr;
 };
 
 TEST_F(BathroomShots, EachStageGroupIsLegible) {

@@ -9,6 +9,7 @@
 
 #include "bridge/testing/RecordingJavaCaller.h"
 #include "engine/engine.h"
+#include "roomkit/RoomFixture.h"
 #include "rooms/common/CommonHint.h"
 #include "rooms/common/RoomLayer.h"
 #include "rooms/common/Setting.h"
@@ -17,21 +18,9 @@
 /// The asset pack of this build.
 std::string assetPack();
 
-/// A numbered arrow on screen: its number and the point its tip marks.
-struct ShownArrow {
-    int number;
-    engine::Vec2 tip;
-};
-
 /// What the hint overlay shows now (sprites off screen count as parked).
-struct HintsShown {
-    bool ring = false;
-    engine::Vec2 ringAt;
-    bool arrow = false;
-    engine::Vec2 arrowTip;
-    std::vector<ShownArrow> arrows;
-    bool any() const { return ring || arrow || !arrows.empty(); }
-};
+using ShownArrow = roomkit::ShownArrow;
+using HintsShown = roomkit::HintsShown;
 
 class RoomRun {
 public:

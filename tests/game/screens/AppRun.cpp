@@ -1,13 +1,9 @@
 // AppRun (see AppRun.h).
 #include "AppRun.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
+#include "roomkit/RoomFixture.h"
 
 AppRun::AppRun(AppRunOptions options) {
     WhichLevel = 0;
@@ -22,12 +18,7 @@ AppRun::AppRun(AppRunOptions options) {
 }
 
 bool AppRun::advanceUntil(const std::function<bool()>& done, double maxSeconds) {
-    const double end = game().now() + maxSeconds;
-    while (!done()) {
-        if (game().now() >= end) return false;
-        game().step();
-    }
-    return true;
+    return roomkit::advanceUntil(game(), done, maxSeconds);
 }
 
 std::vector<std::string> AppRun::callNames(std::size_t from) const {
@@ -53,15 +44,4 @@ AppRunOptions quickStart() {
     AppRunOptions options;
     options.ads.interstitialAfterSeconds = 0.0;
     return options;
-}
-
-TemporaryFolder::TemporaryFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/nestsweep-screens-XXXXXX";
-    if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }

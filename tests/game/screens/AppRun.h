@@ -11,6 +11,7 @@
 #include "app/DesktopBridge.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "testkit/game_fixture.h"
+#include "testkit/temporary_folder.h"
 
 struct AppRunOptions {
     bridge::AdNetworkOptions ads;          ///< the simulated network (default: interstitial at 4 s)
@@ -22,7 +23,7 @@ class AppRun {
 public:
     explicit AppRun(AppRunOptions options = AppRunOptions());
 
-    /// Steps frames until `done()` holds (checked after each frame) or `maxSeconds` have run.
+    /// Steps frames until `done()` holds (checked before each frame) or `maxSeconds` have run.
     /// Returns whether it held.
     bool advanceUntil(const std::function<bool()>& done, double maxSeconds);
     /// Steps until a layer of type T runs; returns it (null on time-out).
@@ -53,14 +54,4 @@ std::string assetPack();
 /// The options for a run that reaches the main screen quickly (the interstitial is ready at once).
 AppRunOptions quickStart();
 /// A fresh temporary folder (for a settings file shared by two runs), removed at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using testkit::TemporaryFolder;

@@ -9,16 +9,16 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "AppRun.h"
 #include "app/AppDelegate.h"
 #include "app/DesktopBridge.h"
 #include "app/Globals.h"
-#include "rooms/PoolCleaning.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/engine.h"
+#include "roomkit/Screenshots.h"
+#include "rooms/PoolCleaning.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainScreen.h"
@@ -26,14 +26,6 @@
 #include "sdl/offscreen_renderer.h"
 
 namespace {
-
-std::string screenshotFolder() {
-    const char* chosen = std::getenv("NESTSWEEP_SCREENSHOT_DIR");
-    std::string folder = chosen && *chosen ? chosen : testing::TempDir() + "nestsweep-screens";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
 
 // The app in an off-screen SDL run, stepped and touched from the test.
 class OffscreenApp {
@@ -82,7 +74,7 @@ public:
     }
     // Saves the frame as it is now and returns the renderer to read pixels from.
     sdl::OffscreenRenderer* shoot(const std::string& name) {
-        const std::string path = screenshotFolder() + "/" + name;
+        const std::string path = roomkit::screenshotFolder("screens") + "/" + name;
         if (!loop_->saveScreenshot(path)) return nullptr;
         std::printf("screenshot: %s\n", path.c_str());
         return loop_->offscreen();

@@ -1,0 +1,44 @@
+// ScreenCamera: the off-screen camera the room tests take their screenshots with. Each picture
+// goes to $NESTSWEEP_SCREENSHOT_DIR (default: a folder of the room's own under the test
+// temporary directory) for people to look at, its path printed so that they can find it; the
+// check it makes itself only catches a blank frame.
+#pragma once
+
+#include <string>
+
+#include "sdl/offscreen_renderer.h"
+
+namespace engine {
+class Runner;
+}
+
+namespace roomkit {
+
+/// Where the screenshots of `room` go (created if missing).
+std::string screenshotFolder(const std::string& room);
+
+/// Distinct colours (5 bits a channel) among a grid of sample pixels `step` apart over the
+/// 1366 x 768 frame: a blank or one-colour frame has very few.
+int distinctColours(const sdl::OffscreenRenderer& frame, int step = 8);
+
+class ScreenCamera {
+public:
+    /// A camera for `room`'s screenshots; ok() tells whether its renderer was made.
+    explicit ScreenCamera(const std::string& room);
+
+    bool ok() const { return frame_.ok(); }
+    const std::string& error() const { return frame_.error(); }
+    const sdl::OffscreenRenderer& frame() const { return frame_; }
+
+    /// Draws the runner's scene as it is now and saves it as `name`; false (and a test failure
+    /// naming the path) when it cannot be saved.
+    bool save(engine::Runner& runner, const std::string& name);
+    /// save(), then fails the test when the frame shows no more than `minColours` colours.
+    void shoot(engine::Runner& runner, const std::string& name, int minColours = 20);
+
+private:
+    std::string folder_;
+    sdl::OffscreenRenderer frame_;
+};
+
+}  // namespace roomkit

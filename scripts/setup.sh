@@ -19,8 +19,6 @@ packages=(
   # screenshots and the game window on a machine without a display (xdotool: mouse input to
   # play the window by hand under Xvfb)
   xvfb xauth xdotool
-  # synthetic mouse input for playing the window by hand under the virtual X server
-  xdotool
   # fuzzers and the thread sanitizer build
   clang-14 libclang-rt-14-dev
   # the web page: WebAssembly toolchain, SDL2-family sources (apt-get source needs

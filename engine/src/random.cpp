@@ -3,6 +3,7 @@
 #include "engine/random.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/runner.h"
 
@@ -17,7 +18,8 @@ void Random::seed(std::uint32_t seed) { generator_.seed(seed); }
 int Random::randomInt(int lo, int hi) {
     if (lo > hi) std::swap(lo, hi);
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
-    if (span > 0xffffffffull) return lo + static_cast<int>(generator_());
+    // The whole int range: one 32-bit draw is the offset from lo (in 64 bits: no overflow).
+    if (span > 0xffffffffull) return static_cast<int>(static_cast<std::int64_t>(lo) + generator_());
     // Rejection sampling: no modulo bias.
     const std::uint64_t limit = (0x100000000ull / span) * span;
     std::uint64_t draw;
@@ -32,7 +34,11 @@ float Random::random01() {
     return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
 }
 
-float Random::randomReal(float lo, float hi) { return lo + (hi - lo) * random01(); }
+float Random::randomReal(float lo, float hi) {
+    const float value = lo + (hi - lo) * random01();
+    // Rounding may land a draw just below 1 on `hi` itself; the range stays half-open.
+    return value < hi || hi <= lo ? value : std::nextafter(hi, lo);
+}
 
 int randomInt(int lo, int hi) {
     Runner* runner = Runner::instance();

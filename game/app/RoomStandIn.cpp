@@ -8,6 +8,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "screens/LevelScreen.h"
 #include "screens/ScreenKit.h"
 
@@ -70,11 +71,7 @@ bool RoomStandIn::initWithRoom(int number) {
         hudLayer = hud;
     }
 #else
-    auto* keyListener = engine::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-        onKeyReleased(key, event);
-    };
-    engine::Runner::instance()->dispatcher().addEventListenerWithSceneGraphPriority(keyListener, this);
+    rooms::listenToKeys(this);
 #endif
     return true;
 }

@@ -26,6 +26,6 @@ public:
     engine::Label* captionLabel = nullptr;
     engine::Node* hudLayer = nullptr;  ///< the HUD when it exists, else null
 
-private:
+    /// The back key (when the stand-in has no HUD): the level selection.
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
 };

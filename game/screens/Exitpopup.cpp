@@ -7,6 +7,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "rooms/common/RoomKit.h"
 #include "screens/LevelScreen.h"
 
@@ -51,13 +52,7 @@ Exitpopup* Exitpopup::create() { return engine::createAutoreleased<Exitpopup>();
 
 bool Exitpopup::init() {
     if (!engine::Layer::init()) return false;
-    engine::EventDispatcher& dispatcher = engine::Runner::instance()->dispatcher();
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
-    dispatcher.setEnabled(true);
+    touchListener = rooms::listenToTouches(this);
 
     const rooms::DesignScales scales = rooms::computeDesignScales();
     designScale = scales.designScale;

@@ -12,6 +12,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "screens/MainScreen.h"
 #include "screens/ScreenKit.h"
 
@@ -33,7 +34,7 @@ constexpr SpriteRow kRightArrow{"LS_RightBtn.png", {1296, 341}};
 constexpr SpriteRow kLeftArrow{"LS_LeftBtn.png", {80, 341}};
 constexpr SpriteRow kHomeButton{"SW_LC_Btn_1.png", {70, 621}};
 constexpr SpriteRow kMoreAppsButton{"SW_LC_Btn_3.png", {1290, 621}};
-constexpr SpriteRow kIconAdFrame{"Ad_Icon.png", {1250, 165}, StartScale::Uniform, 100};
+constexpr engine::Vec2 kIconAdFramePlace{1250, 165};
 
 // House slots: the same four on both pages; page 1 holds rooms 1-4, page 2 rooms 5-8.
 struct HouseSlot {
@@ -68,7 +69,7 @@ constexpr float kPickSparkleSeconds = 0.5f;
 constexpr int kPickSparkleZ = 70;
 constexpr float kRedirectDelay = 1.0f;
 constexpr float kIconAdDelay = 0.3f;
-constexpr float kIconAdX = 1250, kIconAdY = 180, kIconAdSize = 100;
+constexpr float kIconAdX = 1250, kIconAdY = 180;
 constexpr float kBackKeyDelay = 1.0f;
 
 int slotOf(int room) { return (room - 1) % kRoomsPerPage; }
@@ -80,33 +81,13 @@ std::string roomPictureName(const char* pattern, int room) {
 
 }  // namespace
 
-engine::Scene* LevelScreen::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (LevelScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* LevelScreen::createScene() { return screens::sceneWith<LevelScreen>(); }
 
-LevelScreen* LevelScreen::create() {
-    auto* layer = new LevelScreen();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LevelScreen* LevelScreen::create() { return engine::createAutoreleased<LevelScreen>(); }
 
 bool LevelScreen::init() {
     if (!Layer::init()) return false;
-    engine::Runner* runner = engine::Runner::instance();
-
-    keyListener = engine::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-        onKeyReleased(key, event);
-    };
-    runner->dispatcher().addEventListenerWithSceneGraphPriority(keyListener, this);
-    keyListener->setEnabled(false);
-    scheduleOnce([this](float) { EnabledKeyBack(); }, kBackKeyDelay, "EnabledKeyBack");
+    keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
 
     // No icon ad of an earlier screen stays up.
     AdHarbor::hideIconAd();
@@ -114,12 +95,7 @@ bool LevelScreen::init() {
     buildScene();
     scheduleOnce([this](float) { func_create_IconAd(); }, kIconAdDelay, "func_create_IconAd");
 
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    runner->dispatcher().addEventListenerWithSceneGraphPriority(touchListener, this);
-    runner->dispatcher().setEnabled(true);
+    touchListener = rooms::listenToTouches(this);
     return true;
 }
 
@@ -175,13 +151,12 @@ void LevelScreen::onKeyReleased(engine::KeyCode key, engine::Event*) {
 }
 
 void LevelScreen::func_create_IconAd() {
-    iconAdFrame = screens::addSprite(this, kIconAdFrame, screens::DesignScales{designScale, uniformScale});
+    iconAdFrame = screens::addIconAdFrame(this, kIconAdFramePlace, {designScale, uniformScale});
     iconAdFrame->setVisible(false);
-    iconAdFrame->runAction(engine::RepeatForever::create(screens::pulse(uniformScale)));
     if (!AdHarbor::isIconADLoaded()) return;
     iconAdFrame->setVisible(true);
     AdHarbor::hideIconAd();
-    AdHarbor::showIconAd(kIconAdX, kIconAdY, kIconAdSize, kIconAdSize);
+    screens::showIconAdAt(kIconAdX, kIconAdY);
 }
 
 void LevelScreen::func_RedirectLvls() {
@@ -266,9 +241,7 @@ void LevelScreen::pressCornerButton(engine::Vec2 point) {
                 [] { engine::Runner::instance()->replaceScene(MainScreen::createScene()); }),
         }));
     } else if (screens::buttonHolds(moreAppsButton, point)) {
-        screens::playButtonClick();
-        moreAppsButton->runAction(screens::pulse(uniformScale));
-        AdHarbor::showMoreApps();
+        screens::pressMoreApps(moreAppsButton, uniformScale);
     }
 }
 

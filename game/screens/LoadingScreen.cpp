@@ -11,6 +11,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "screens/ScreenKit.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr const char* kRingFillPicture = "NSW_LoadingBar_Front.png";
 constexpr engine::Vec2 kRingFillPlace{660, 270};
 constexpr SpriteRow kBarFrame{"NSW_Pbar_Back.png", {660, 270}, StartScale::Design};
 constexpr const char* kBarFillPicture = "NSW_Pbar_Front.png";  // at the frame's centre, z 1
-constexpr SpriteRow kIconAdFrame{"Ad_Icon.png", {1250, 165}, StartScale::Uniform, 100};  // only with an icon ad
+constexpr engine::Vec2 kIconAdFramePlace{1250, 165};  // only with an icon ad
 
 // --- Timing ------------------------------------------------------------------------------------
 constexpr engine::Vec2 kTitleJumpTo{697, 499};
@@ -40,29 +41,16 @@ constexpr float kRingFillSeconds = 11.5f;
 constexpr float kRedirectDelay = 7.2f;
 constexpr float kRatingFirstCheck = 1.5f;
 constexpr float kRatingCheckInterval = 0.2f;
-constexpr float kIconAdX = 1250, kIconAdY = 180, kIconAdSize = 100;
+constexpr float kIconAdX = 1250, kIconAdY = 180;
 
 }  // namespace
 
-engine::Scene* LoadingScreen::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (LoadingScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* LoadingScreen::createScene() { return screens::sceneWith<LoadingScreen>(); }
 
-LoadingScreen* LoadingScreen::create() {
-    auto* layer = new LoadingScreen();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LoadingScreen* LoadingScreen::create() { return engine::createAutoreleased<LoadingScreen>(); }
 
 bool LoadingScreen::init() {
     if (!Layer::init()) return false;
-    engine::Runner* runner = engine::Runner::instance();
 
     AdHarbor::hideBannerAds();
     AdHarbor::showInterstitialAds();
@@ -86,12 +74,7 @@ bool LoadingScreen::init() {
 
     if (AdHarbor::isIconADLoaded()) showIconAdFrame();
 
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    runner->dispatcher().addEventListenerWithSceneGraphPriority(touchListener, this);
-    runner->dispatcher().setEnabled(true);
+    touchListener = rooms::listenToTouches(this);
 
     schedule([this](float dt) { rateusMethod(dt); }, kRatingCheckInterval, engine::kRepeatForever,
              kRatingFirstCheck, "rateusMethod");
@@ -128,9 +111,8 @@ void LoadingScreen::buildScene() {
 }
 
 void LoadingScreen::showIconAdFrame() {
-    iconAdFrame = screens::addSprite(this, kIconAdFrame, screens::DesignScales{designScale, uniformScale});
-    iconAdFrame->runAction(engine::RepeatForever::create(screens::pulse(uniformScale)));
-    AdHarbor::showIconAd(kIconAdX, kIconAdY, kIconAdSize, kIconAdSize);
+    iconAdFrame = screens::addIconAdFrame(this, kIconAdFramePlace, {designScale, uniformScale});
+    screens::showIconAdAt(kIconAdX, kIconAdY);
 }
 
 void LoadingScreen::rateusMethod(float) {
@@ -147,11 +129,7 @@ void LoadingScreen::func_RedirectLvls() {
 
 bool LoadingScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
     touchPoint = screens::touchInNode(this, touch);
-    if (screens::buttonHolds(moreAppsButton, touchPoint)) {
-        screens::playButtonClick();
-        moreAppsButton->runAction(screens::pulse(uniformScale));
-        AdHarbor::showMoreApps();
-    }
+    if (screens::buttonHolds(moreAppsButton, touchPoint)) screens::pressMoreApps(moreAppsButton, uniformScale);
     return true;
 }
 

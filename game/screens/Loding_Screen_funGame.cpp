@@ -12,6 +12,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "screens/MainScreen.h"
 #include "screens/ScreenKit.h"
 
@@ -50,20 +51,10 @@ constexpr const char* kAdTimer = "AdLoad";
 
 }  // namespace
 
-engine::Scene* Loding_Screen_funGame::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (Loding_Screen_funGame* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* Loding_Screen_funGame::createScene() { return screens::sceneWith<Loding_Screen_funGame>(); }
 
 Loding_Screen_funGame* Loding_Screen_funGame::create() {
-    auto* layer = new Loding_Screen_funGame();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<Loding_Screen_funGame>();
 }
 
 bool Loding_Screen_funGame::init() {
@@ -85,17 +76,8 @@ bool Loding_Screen_funGame::init() {
         engine::CallFunc::create([this] { startCounting(); }),
     }));
 
-    auto* keyListener = engine::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-        onKeyReleased(key, event);
-    };
-    runner->dispatcher().addEventListenerWithSceneGraphPriority(keyListener, this);
-
-    auto* touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    runner->dispatcher().addEventListenerWithSceneGraphPriority(touchListener, this);
+    rooms::listenToKeys(this);
+    rooms::listenToTouches(this);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "screens/LevelScreen.h"
 #include "screens/ScreenKit.h"
 
@@ -22,7 +23,7 @@ constexpr SpriteRow kMoreAppsButton{"MS_MoreApps.png", {684, -88}};
 constexpr SpriteRow kTitle{"MS_Title.png", {697, 1949}};  // above the screen; drops in
 constexpr SpriteRow kMop{"MS_Mop_Anim_1.png", {1071, 253}};
 constexpr SpriteRow kCobweb{"Ms_SpiderWeb_Anim_1.png", {260, 525}};
-constexpr SpriteRow kIconAdFrame{"Ad_Icon.png", {1215, 165}, StartScale::Uniform, 100};  // only with an icon ad
+constexpr engine::Vec2 kIconAdFramePlace{1215, 165};  // only with an icon ad
 
 constexpr const char* kMopFrames = "MS_Mop_Anim_%d.png";
 constexpr const char* kCobwebFrames = "Ms_SpiderWeb_Anim_%d.png";
@@ -55,38 +56,18 @@ constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeDegrees = 5.0f;
 
 // --- Icon ad and back key ----------------------------------------------------------------------
-constexpr float kIconAdX = 1215, kIconAdY = 180, kIconAdSize = 100;
+constexpr float kIconAdX = 1215, kIconAdY = 180;
 constexpr float kBackKeyDelay = 1.0f;
 
 }  // namespace
 
-engine::Scene* MainScreen::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MainScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* MainScreen::createScene() { return screens::sceneWith<MainScreen>(); }
 
-MainScreen* MainScreen::create() {
-    auto* layer = new MainScreen();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+MainScreen* MainScreen::create() { return engine::createAutoreleased<MainScreen>(); }
 
 bool MainScreen::init() {
     if (!Layer::init()) return false;
-    engine::Runner* runner = engine::Runner::instance();
-
-    keyListener = engine::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-        onKeyReleased(key, event);
-    };
-    runner->dispatcher().addEventListenerWithSceneGraphPriority(keyListener, this);
-    keyListener->setEnabled(false);
-    scheduleOnce([this](float) { EnabledKeyBack(); }, kBackKeyDelay, "EnabledKeyBack");
+    keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
 
     buildScene();
     startTitleDrop();
@@ -94,12 +75,7 @@ bool MainScreen::init() {
     func_BtnEntryEffect();
     if (AdHarbor::isIconADLoaded()) showIconAdFrame();
 
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    runner->dispatcher().addEventListenerWithSceneGraphPriority(touchListener, this);
-    runner->dispatcher().setEnabled(true);
+    touchListener = rooms::listenToTouches(this);
     return true;
 }
 
@@ -147,10 +123,8 @@ void MainScreen::startDecorations() {
 }
 
 void MainScreen::showIconAdFrame() {
-    const screens::DesignScales scales{designScale, uniformScale};
-    iconAdFrame = screens::addSprite(this, kIconAdFrame, scales);
-    iconAdFrame->runAction(engine::RepeatForever::create(screens::pulse(uniformScale)));
-    AdHarbor::showIconAd(kIconAdX, kIconAdY, kIconAdSize, kIconAdSize);
+    iconAdFrame = screens::addIconAdFrame(this, kIconAdFramePlace, {designScale, uniformScale});
+    screens::showIconAdAt(kIconAdX, kIconAdY);
 }
 
 void MainScreen::func_BtnEntryEffect() {
@@ -206,9 +180,7 @@ void MainScreen::onKeyReleased(engine::KeyCode key, engine::Event*) {
 bool MainScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
     touchPoint = screens::touchInNode(this, touch);
     if (screens::buttonHolds(moreAppsButton, touchPoint)) {
-        screens::playButtonClick();
-        moreAppsButton->runAction(screens::pulse(uniformScale));
-        AdHarbor::showMoreApps();
+        screens::pressMoreApps(moreAppsButton, uniformScale);
     } else if (screens::buttonHolds(playButton, touchPoint)) {
         pressPlayButton();
     }

@@ -1,15 +1,17 @@
-// ScreenKit: the small pieces the front-end screens (and the room stand-in) share: the design
-// scales, a sprite made from a scene-table row, the button test, the press pulse and the
-// frame-name lists of the looping animations. Plain helpers over the engine; no state.
-// Does not know any screen: each screen keeps its own scene table and touch rules.
+// ScreenKit: the small pieces the front-end screens (and the room stand-in) share: a sprite made
+// from a scene-table row, the frame-name lists of the looping animations, the scene holding a
+// new screen layer, and the icon-ad frame and more-apps button that three screens have alike.
+// The design scales, the touch point and the button test are the room frame's (RoomKit), so a
+// button reacts by one rule everywhere. Plain helpers over the engine; no state. Does not know
+// any screen: each screen keeps its own scene table and touch rules.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/action.h"
-#include "engine/events.h"
 #include "engine/math.h"
+#include "engine/scene.h"
+#include "rooms/common/RoomKit.h"
 
 namespace engine {
 class Node;
@@ -18,13 +20,11 @@ class Sprite;
 
 namespace screens {
 
-/// The scene's window size over the 1366 x 768 design size (`designScale`) and the mean of
-/// its two components (`uniformScale`). Both are 1 with the exact-fit design resolution.
-struct DesignScales {
-    engine::Vec2 designScale{1.0f, 1.0f};
-    float uniformScale = 1.0f;
-};
-DesignScales computeDesignScales();
+using rooms::boxHolds;
+using rooms::buttonHolds;
+using rooms::computeDesignScales;
+using rooms::DesignScales;
+using rooms::touchInNode;
 
 /// A design position times `designScale`.
 inline engine::Vec2 scaled(engine::Vec2 designPoint, engine::Vec2 designScale) {
@@ -46,17 +46,27 @@ struct SpriteRow {
 /// per axis) and adds it to `parent` at the row's z.
 engine::Sprite* addSprite(engine::Node* parent, const SpriteRow& row, const DesignScales& scales);
 
-/// Whether a button reacts to `point` (its parent's space): it has a size, its box holds the
-/// point and its opacity is 255. A button shrunk to nothing (scale 0) never reacts.
-bool buttonHolds(const engine::Node* button, engine::Vec2 point);
-/// Whether the node has a size and its box holds the point (the opacity is not looked at).
-bool boxHolds(const engine::Node* node, engine::Vec2 point);
+/// A new scene holding a new layer of the screen (the scene stays empty when the layer's
+/// initialiser fails).
+template <class ScreenLayer>
+engine::Scene* sceneWith() {
+    engine::Scene* scene = engine::Scene::create();
+    if (ScreenLayer* layer = ScreenLayer::create()) scene->addChild(layer);
+    return scene;
+}
+
+/// The icon-ad frame of a screen ("Ad_Icon.png" at z 100): added to `parent` at the row's place,
+/// pulsing without end (to uniformScale x 1.1 in 0.5 s and back in 0.5 s).
+engine::Sprite* addIconAdFrame(engine::Node* parent, engine::Vec2 designPosition, const DesignScales& scales);
+
+/// The icon ad the SDK shows over a screen's frame: a 100 x 100 box centred on (x, y).
+void showIconAdAt(float x, float y);
+
+/// A press on a screen's more-apps button: the click, the pulse, and the more-apps page at once.
+void pressMoreApps(engine::Node* button, float uniformScale);
 
 /// The press pulse: scale to `restScale` x 1.1 in 0.5 s, then back to `restScale` in 0.5 s.
-engine::FiniteTimeAction* pulse(float restScale);
-
-/// The touch in `layer`'s space (view point -> design space -> the layer's node space).
-engine::Vec2 touchInNode(const engine::Node* layer, const engine::Touch* touch);
+inline engine::FiniteTimeAction* pulse(float restScale) { return rooms::pressPulse(restScale); }
 
 /// The frame names of a numbered animation: `pattern` ("MS_Mop_Anim_%d.png") with "%d" replaced
 /// by each number from first to last.

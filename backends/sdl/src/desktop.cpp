@@ -34,8 +34,7 @@ bool displayAvailable(std::string& message) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool set = (x11 && *x11) || (wayland && *wayland) || (driver && *driver);
     if (!set) {
-        message = "no display found (DISPLAY is not set): run with --headless, or under a virtual X "
-                  "server: xvfb-run scripts/play.sh";
+        message = std::string("no display found (DISPLAY is not set): ") + kHeadlessWay;
         return false;
     }
 #endif

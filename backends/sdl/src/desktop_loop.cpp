@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/runner.h"
 #include "engine/view.h"
+#include "sdl/desktop.h"
 #include "sdl/input_translator.h"
 #include "sdl/offscreen_renderer.h"
 #include "sdl/sdl_audio_device.h"
@@ -55,8 +56,7 @@ bool DesktopLoop::openWindow(engine::Application& app) {
     }
     sdl_ = std::make_unique<SdlUse>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!sdl_->ok()) {
-        error_ = "no display found (" + sdl_->error() +
-                 "): run with --headless, or under a virtual X server: xvfb-run scripts/play.sh";
+        error_ = "no display found (" + sdl_->error() + "): " + kHeadlessWay;
         return false;
     }
     const engine::GLContextAttrs& attrs = app.glContextAttrs();

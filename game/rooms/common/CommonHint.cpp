@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/runner.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "rooms/common/RoomKit.h"
 
 using engine::Vec2;
@@ -36,13 +37,7 @@ CommonHint* CommonHint::create() { return engine::createAutoreleased<CommonHint>
 
 bool CommonHint::init() {
     if (!engine::Layer::init()) return false;
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::EventDispatcher& dispatcher = engine::Runner::instance()->dispatcher();
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
-    dispatcher.setEnabled(true);
+    touchListener = rooms::listenToTouches(this);
 
     const rooms::DesignScales scales = rooms::computeDesignScales();
     designScale = scales.designScale;

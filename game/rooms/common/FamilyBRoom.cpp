@@ -8,6 +8,7 @@
 #include "engine/actions.h"
 #include "engine/runner.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -21,11 +22,7 @@ FamilyBRoom::FamilyBRoom(const rooms::FamilyBSetup& setup)
     : RoomLayer(setup.room, kArrowParking), setup_(setup) {}
 
 void FamilyBRoom::addFamilyFirstListeners() {
-    keyListener = engine::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    engine::Runner::instance()->dispatcher().addEventListenerWithSceneGraphPriority(keyListener, this);
-    keyListener->setEnabled(false);
-    scheduleOnce([this](float) { EnabledKeyBack(); }, kBackKeyDelay, "EnabledKeyBack");
+    keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
 }
 
 void FamilyBRoom::startFirstTask() {

@@ -9,6 +9,7 @@
 #include "engine/runner.h"
 #include "engine/sprite.h"
 #include "rooms/common/CommonHint.h"
+#include "rooms/common/LayerListeners.h"
 #include "rooms/common/RoomKit.h"
 #include "rooms/common/Setting.h"
 
@@ -76,16 +77,10 @@ void RoomLayer::addIconAdFrame() {
 }
 
 void RoomLayer::addTouchListener() {
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touchListener = rooms::listenToTouches(this);
     // A cancelled touch (the system took the finger) ends like a lifted one: a dragged tool goes
     // home instead of staying in the air with the menu button hidden.
     touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::EventDispatcher& dispatcher = engine::Runner::instance()->dispatcher();
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
-    dispatcher.setEnabled(true);
 }
 
 void RoomLayer::onExit() {

@@ -10,6 +10,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "rooms/common/LayerListeners.h"
 #include "rooms/common/RoomKit.h"
 #include "screens/Exitpopup.h"
 #include "screens/LevelScreen.h"
@@ -51,26 +52,14 @@ Setting* Setting::create() { return engine::createAutoreleased<Setting>(); }
 
 bool Setting::init() {
     if (!engine::Layer::init()) return false;
-    engine::EventDispatcher& dispatcher = engine::Runner::instance()->dispatcher();
-
-    keyListener = engine::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    keyListener->setEnabled(false);
-    dispatcher.addEventListenerWithSceneGraphPriority(keyListener, this);
-    scheduleOnce([this](float) { EnabledKeyBack(); }, kBackKeyDelay, "EnabledKeyBack");
-
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
+    keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
+    touchListener = rooms::listenToTouches(this);
 
     const rooms::DesignScales scales = rooms::computeDesignScales();
     designScale = scales.designScale;
     uniformScale = scales.uniformScale;
 
     buildScene();
-    dispatcher.setEnabled(true);
     return true;
 }
 

@@ -138,6 +138,47 @@ TEST(ExitPopup, MenuButtonOpensItAfterItsPulseAndTheBackKeyWaitsOneSecond) {
     EXPECT_NE(run.layer<Exitpopup>(), nullptr) << "0.9 s after the tap";
 }
 
+TEST(ExitPopup, TheMenuButtonHiddenForADragIgnoresTapsUntilItIsShownAgain) {
+    RoomRun run;
+    run.open(BathRoomCleaning::createScene());
+    auto* room = run.layer<BathRoomCleaning>();
+    ASSERT_NE(room, nullptr);
+    Setting& hud = *room->hudLayer;
+    const Vec2 menu = hud.menuButton->position();
+    run.game().advance(1.2);
+
+    hud.func_HideBtns();  // what a room does when a drag starts
+    EXPECT_FALSE(hud.menuButton->isVisible());
+    EXPECT_EQ(hud.menuButton->opacity(), 0);
+    const double hiddenAt = run.game().now();
+    run.game().tap(menu);
+    run.game().advance(1.0);
+    EXPECT_EQ(run.layer<Exitpopup>(), nullptr);
+    EXPECT_TRUE(run.game().effectsPlayedSince(hiddenAt).empty()) << "no tap sound either";
+
+    hud.func_ShowBtns();  // the touch has ended
+    EXPECT_EQ(hud.menuButton->opacity(), 255);
+    run.game().tap(menu);
+    run.game().advance(1.0);
+    EXPECT_NE(run.layer<Exitpopup>(), nullptr);
+}
+
+TEST(Hud, ToolTapSoundPlaysItsEffectOnceUnchanged) {
+    RoomRun run;
+    run.open(BathRoomCleaning::createScene());
+    Setting& hud = *run.layer<BathRoomCleaning>()->hudLayer;
+    run.game().advance(0.1);
+    const double before = run.game().now();
+    hud.ToolTapSound();
+    const std::vector<headless::AudioCall> played = run.game().effectsPlayedSince(before);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_NE(played[0].fullPath.find("ToolTapSnd.mp3"), std::string::npos) << played[0].fullPath;
+    EXPECT_FALSE(played[0].loop);
+    EXPECT_EQ(played[0].pitch, 1.0f);
+    EXPECT_EQ(played[0].pan, 0.0f);
+    EXPECT_EQ(played[0].gain, 1.0f);
+}
+
 // --- Level-complete panel -----------------------------------------------------------------------------
 
 struct PanelCase {

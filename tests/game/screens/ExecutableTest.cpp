@@ -53,7 +53,8 @@ TEST(DesktopProgram, RunsHeadlessAndAnswersHelpBadOptionsAndAMissingDisplay) {
         {"env", "--headless --interstitial-after soon --seconds 1", 2, {"--interstitial-after"}},
         {"env", "--headless", 2, {"--headless needs --seconds"}},
         {"env", "--headless --seconds 1 --assets /nonexistent/pack", 2, {"no asset folder"}},
-        {noDisplay, "--settings '" + settings.path() + "'", 2, {"--headless", "xvfb-run"}},
+        {noDisplay, "--settings '" + settings.path() + "'", 2,
+         {"no display found", "scripts/play.sh --headless --seconds", "xvfb-run scripts/play.sh"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -72,4 +72,9 @@ const char* desktopOptionsUsage();
 /// without one.
 bool displayAvailable(std::string& message);
 
+/// What a person without a display can do instead: the headless run, or a virtual X server.
+inline constexpr const char* kHeadlessWay =
+    "run it headless (scripts/play.sh --headless --seconds 10 --screenshot /tmp/start.png), "
+    "or in a window under a virtual X server: xvfb-run scripts/play.sh";
+
 }  // namespace sdl

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds NestSweep under AddressSanitizer + UndefinedBehaviorSanitizer and runs
 # every test, then the reward path's ThreadSanitizer test (scripts/test_tsan.sh;
-# NESTSWEEP_SKIP_TSAN=1 leaves it out). Extra arguments go to the first ctest (for
+# NESTSWEEP_SKIP_TSAN=1 leaves it out), then each libFuzzer fuzzer for a short run over its
+# corpus (the fuzz preset, clang-14; NESTSWEEP_SKIP_FUZZ=1 leaves it out). Extra arguments go to the first ctest (for
 # example -R Bathroom). The web pages (the `web` preset) are built first and
 # tested in headless Chromium against the desktop; NESTSWEEP_WEB_TEST=0 leaves
 # them out.
@@ -20,4 +21,9 @@ cmake --build --preset "$preset"
 ctest --preset "$preset" -j"$(nproc)" "$@"
 if [ "$preset" != tsan ] && [ "${NESTSWEEP_SKIP_TSAN:-0}" != 1 ]; then
   bash scripts/test_tsan.sh
+fi
+if [ "$preset" != tsan ] && [ "${NESTSWEEP_SKIP_FUZZ:-0}" != 1 ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz
+  ctest --preset fuzz -j"$(nproc)" -L fuzz
 fi

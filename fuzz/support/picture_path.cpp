@@ -53,6 +53,12 @@ PictureOutcome PicturePath::load(const std::uint8_t* data, std::size_t size) {
     check(list.vertices().size() == (outcome.sizeRead ? 6u : 0u), "a sprite draws one quad or none");
     sprite->removeFromParent();
     world_.endFrame();
+    // The texture upload of a drawn sprite takes what the source kept of the picture for it (the
+    // SDL source keeps the decoded pixels between the size query and the upload); take it here,
+    // as the render device would, so that nothing of this input is left for the next one under
+    // the same name.
+    engine::Image uploaded;
+    images_.decodeImage(path, uploaded);
     return outcome;
 }
 

@@ -24,6 +24,10 @@ void DemoCamera::stageBegan(int stage) { take(stage, "begin", "stage " + std::to
 
 void DemoCamera::midTask(int stage) { take(stage, "mid", "stage " + std::to_string(stage) + " (mid)"); }
 
+void DemoCamera::levelComplete(int stage) {
+    take(stage, "panel", "stage " + std::to_string(stage) + ": level complete");
+}
+
 void DemoCamera::take(int stage, const char* moment, const std::string& caption) {
     char name[64];
     std::snprintf(name, sizeof name, "room%d_stage%02d_%s.%s", room_, stage, moment, kPictureExtension);
@@ -33,11 +37,11 @@ void DemoCamera::take(int stage, const char* moment, const std::string& caption)
         std::fprintf(err_, "nestsweep: demo: %s\n", error.c_str());
         return;
     }
-    ++shots_;
     // A second "mid" shot of a stage replaces the first (the press, then the work under way).
     for (const SheetPicture& picture : pictures_) {
         if (picture.path == path) return;
     }
+    ++shots_;
     pictures_.push_back({path, caption});
 }
 

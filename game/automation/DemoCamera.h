@@ -1,6 +1,7 @@
 // DemoCamera: the demo's photographer. Told by the player bot when each stage begins and when
 // its task is under way, it writes a screenshot of each moment into the demo folder
-// ("room1_stage03_begin.png", "room1_stage03_mid.png") and, after each room, one contact sheet
+// ("room1_stage03_begin.png", "room1_stage03_mid.png", and "room1_stage19_panel.png" when the
+// level-complete panel has opened) and, after each room, one contact sheet
 // of them ("room1_sheet.png", the stage number under each thumbnail). Draws through
 // ScreenCapture; never steps the game.
 #pragma once
@@ -26,9 +27,10 @@ public:
     void startRoom(int room);
     void stageBegan(int stage) override;
     void midTask(int stage) override;
+    void levelComplete(int stage) override;
     /// Writes the room's contact sheet; false when it could not. `path` gets its file name.
     bool finishRoom(std::string& path);
-    /// Screenshots written so far.
+    /// Screenshot files written so far (a replaced one counts once).
     int shotsWritten() const { return shots_; }
 
 private:

@@ -135,6 +135,7 @@ RoomPlay RoomPlayer::play() {
     while (true) {
         if (look_.panelOpen) {
             result_.finished = true;
+            if (observer_) observer_->levelComplete(stage_);
             break;
         }
         if (limits_.stages > 0 && static_cast<int>(result_.stages.size()) >= limits_.stages) break;

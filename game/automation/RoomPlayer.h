@@ -55,6 +55,8 @@ public:
     /// The finger is on the task in `stage`: called at the stage's first press (where a tap ends
     /// the stage at once, that is all there is), and again when something first reacts to it.
     virtual void midTask(int stage) { (void)stage; }
+    /// The level-complete panel has opened in `stage` (the room's last).
+    virtual void levelComplete(int stage) { (void)stage; }
 };
 
 /// The bounds of patience.

@@ -19,7 +19,7 @@ set -euo pipefail
 recipe=1
 
 cache_root=${NESTSWEEP_WEB_DEPS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/nestsweep/web-deps}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${NESTSWEEP_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 log() { echo "web-deps: $*" >&2; }
 fail() { log "$*"; exit 1; }
 

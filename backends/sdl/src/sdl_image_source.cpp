@@ -1,4 +1,4 @@
-// SdlImageSource: decode through SDL_image, convert to ARGB8888, keep a few decoded pictures
+// SdlImageSource: decode PNG and JPEG through SDL_image, convert to ARGB8888, keep a few decoded pictures
 // between the size query and the texture upload.
 #include "sdl/sdl_image_source.h"
 
@@ -29,7 +29,21 @@ SdlImageSource::~SdlImageSource() {
 }
 
 SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    // Only the formats the game's pictures come in: SDL_image would otherwise pick a decoder by
+    // the file's first bytes, and some of its other decoders leak on a broken file (SVG).
+    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+    if (!file) {
+        engine::logLine("sdl: picture cannot be opened: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
+                        SDL_GetError());
+        return nullptr;
+    }
+    const char* type = IMG_isPNG(file) ? "PNG" : IMG_isJPG(file) ? "JPG" : nullptr;
+    if (!type) {
+        SDL_RWclose(file);
+        engine::logLine("sdl: picture is neither PNG nor JPEG: \"%s\": drawn as nothing", fullPath.c_str());
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, type);
     if (!loaded) {
         engine::logLine("sdl: picture cannot be decoded: \"%s\" (%s): drawn as nothing",
                         fullPath.c_str(), IMG_GetError());

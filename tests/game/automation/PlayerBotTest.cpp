@@ -1,8 +1,8 @@
 // The player bot on the real game: from the start of the app through the title screen and the
 // level selection into the bathroom, played to its level-complete panel by the hints alone, as
-// the demo does it (a screenshot when each stage begins and mid-task, and a contact sheet); and
-// the desktop program's `--autoplay all`, every room of the house one after another, as a child
-// goes from room to room.
+// the demo does it (a screenshot when each stage begins, mid-task and of the open panel, and a
+// contact sheet); and the desktop program's `--autoplay all`, every room of the house one after
+// another, as a child goes from room to room.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +34,8 @@ TEST(PlayerBot, FinishesTheBathroomFromTheLevelSelectionByItsHints) {
         EXPECT_EQ(automationtest::countOf(printed, "room 1 stage " + std::to_string(stage) + ": "), 1) << stage;
     }
     if (!shots) return;
-    for (const char* name : {"room1_stage01_begin.png", "room1_stage01_mid.png", "room1_stage18_begin.png"}) {
+    for (const char* name : {"room1_stage01_begin.png", "room1_stage01_mid.png", "room1_stage18_begin.png",
+                             "room1_stage19_panel.png"}) {
         EXPECT_TRUE(std::filesystem::exists(demo.path() + "/" + name)) << name;
     }
     int width = 0, height = 0;

@@ -118,8 +118,10 @@ std::string Files::resolve(const std::string& name, FileKind kind) {
         const std::string key = std::string(fileKindName(kind)) + '\n' + name;
         if (missingKeys_.insert(key).second) {
             missing_.push_back(MissingFile{kind, name});
-            logLine("engine: %s not found: \"%s\" (searched: %s)", fileKindName(kind),
-                    name.c_str(), searchedList().c_str());
+            // A missing font is not a fault of the game: its labels are drawn in the default one.
+            const char* outcome = kind == FileKind::Font ? "; its labels use the default font" : "";
+            logLine("engine: %s not found: \"%s\" (searched: %s)%s", fileKindName(kind),
+                    name.c_str(), searchedList().c_str(), outcome);
         }
     }
     return path;

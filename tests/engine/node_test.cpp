@@ -175,7 +175,11 @@ TEST_F(NodeTest, SpritesAndLabelsHaveCentredAnchorsAndTheirContentSizes) {
     Sprite* sprite = Sprite::create("box.png");
     EXPECT_EQ(sprite->anchorPoint(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(sprite->contentSize(), Size(100, 50));
+    testing::internal::CaptureStderr();
     Label* label = Label::createWithTTF("HELLO", "missing-font.ttf", 20);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("font not found: \"missing-font.ttf\""), std::string::npos) << log;
+    EXPECT_NE(log.find("its labels use the default font"), std::string::npos) << log;
     EXPECT_EQ(label->anchorPoint(), Vec2(0.5f, 0.5f));
     EXPECT_NEAR(label->contentSize().width, 5 * 0.55f * 20, 1e-3f);
     EXPECT_NEAR(label->contentSize().height, 1.2f * 20, 1e-3f);

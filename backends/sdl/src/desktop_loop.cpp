@@ -136,6 +136,7 @@ bool DesktopLoop::start(engine::Application& app) {
     config.assetRoots = options_.assetRoots;
     config.settingsFolder = options_.settingsFolder;
     runner_ = std::make_unique<engine::Runner>(config);
+    if (options_.randomSeed >= 0) runner_->random().seed(static_cast<std::uint32_t>(options_.randomSeed));
     input_ = std::make_unique<InputTranslator>(*runner_);
 
     if (!app.applicationDidFinishLaunching()) {
@@ -248,6 +249,7 @@ void DesktopLoop::drawAndPresent() {
 bool DesktopLoop::runOneFrame() {
     if (finished_ || !runner_) return false;
     frameStartCounter_ = SDL_GetPerformanceCounter();
+    if (frames_ == 0) firstFrameCounter_ = frameStartCounter_;
     syncViewSize();
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
@@ -261,11 +263,17 @@ bool DesktopLoop::runOneFrame() {
 }
 
 void DesktopLoop::waitForNextFrame() {
-    if (finished_ || options_.fixedTimeStep || !runner_) return;
+    const bool paced = options_.paceFixedSteps && !offscreen_;
+    if (finished_ || (options_.fixedTimeStep && !paced) || !runner_) return;
     const double interval = runner_->animationInterval() > 0 ? runner_->animationInterval() : 1.0 / 60.0;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStartCounter_) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    const int waitMs = static_cast<int>((interval - spent) * 1000.0);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    // Paced: the next frame is due on a schedule from the first, so lateness does not add up.
+    const double untilDue = paced && options_.fixedTimeStep
+                                ? static_cast<double>(frames_) * interval -
+                                      static_cast<double>(now - firstFrameCounter_) / frequency
+                                : interval - static_cast<double>(now - frameStartCounter_) / frequency;
+    const int waitMs = static_cast<int>(untilDue * 1000.0);
     if (inBackground_) {
         // Nothing is drawn: sleep until something happens, but keep stepping now and then.
         SDL_WaitEventTimeout(nullptr, 100);

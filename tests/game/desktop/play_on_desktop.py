@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Plays rooms in the real desktop window by mouse, from the start to the level-complete panel:
+the player bot plays the room headless and records its touches (`--autoplay N --record`), the
+window is started on the same fresh settings, seed and ad options with a clock of exact 1/60 s
+steps kept to the wall clock (`--fixed-step`), and the recording is sent to it as real X mouse
+input (xdotool) in real time on a virtual X server.
+
+Not a test of the suite (it runs in real time, a few minutes a room): a person runs it to see
+the window played with a mouse, and looks at the screenshots it writes.
+
+    tests/game/desktop/play_on_desktop.py 1|2|...|8|all BUILD_DIR SHOTS_DIR
+
+Into SHOTS_DIR/roomN/ go window screenshots at each stage change, every 10 s and at the end
+(`window-0123.4s-stage05.png`), each beside a headless shot of the same moment of the same run
+(`headless-...png`). Each pair is compared (mean difference of the pixels); a room counts as
+played to the panel when the window's last screenshot shows the panel as the headless run's
+does. Prints one line per room: played to the panel, or the last moment window and headless
+agreed and the stage there. Exit 0 when every room asked for reached the panel.
+
+Needs Xvfb, xdotool and python3-pil (scripts/setup.sh).
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image, ImageChops, ImageStat
+
+FPS = 60
+WIDTH, HEIGHT = 1366, 768
+SEED = "1"
+AD_OPTIONS = ["--interstitial-after", "4", "--rewarded-video", "2"]
+SHOT_EVERY = 10 * FPS          # frames between the regular screenshots
+AFTER_END = 2 * FPS            # the panel's opening animation, after the recorded end
+# Mean pixel difference (0..255, the picture at a quarter size) under which the window and the
+# headless run show the same moment: the GL and the software renderer differ by a few levels,
+# a missing or moved thing in a room by much more.
+SAME = 6.0
+# Screenshots are taken by a process of their own: a grab takes some 100 ms, which would hold
+# up the input that follows it.
+GRABBER = """
+import sys
+from PIL import ImageGrab
+for path in sys.stdin:
+    ImageGrab.grab(xdisplay=sys.argv[1]).crop((0, 0, int(sys.argv[2]), int(sys.argv[3]))).save(path.rstrip("\\n"))
+"""
+
+
+def program(build):
+    return os.path.join(build, "game", "nestsweep")
+
+
+# --- the recording and the headless reference ------------------------------------------------
+
+def record(build, room, folder):
+    path = os.path.join(folder, "recorded.txt")
+    settings = tempfile.mkdtemp(prefix="settings-", dir=folder)
+    run = subprocess.run([program(build), "--headless", "--autoplay", str(room), "--record", path,
+                          "--seed", SEED, "--settings", settings, *AD_OPTIONS],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        raise RuntimeError(f"the bot did not finish room {room} headless:\n{run.stdout}{run.stderr}")
+    return path
+
+
+def timeline(path):
+    """The recorded script as (frame, verb, x, y) events and its length in frames."""
+    events, frame = [], 0
+    for line in open(path):
+        words = line.split()
+        if not words or words[0].startswith("#"):
+            continue
+        if words[0] == "wait":
+            frame += round(float(words[1]) * FPS)
+        elif words[0] in ("down", "move", "up"):
+            events.append((frame, words[0], float(words[1]), float(words[2])))
+        elif words[0] == "back":
+            events.append((frame, "back", 0.0, 0.0))
+        else:
+            raise RuntimeError(f"{path}: a line this tool does not replay: {line.strip()}")
+    return events, frame
+
+
+def with_marks(events, marks, end):
+    """The recording again as a script, with the lines of `marks` {frame: [line]} put in."""
+    lines, frame = [], 0
+    points = sorted(set([e[0] for e in events] + list(marks) + [end]))
+    by_frame = {}
+    for e in events:
+        by_frame.setdefault(e[0], []).append(e)
+    for at in points:
+        if at > frame:
+            lines.append(f"wait {(at - frame) / FPS:.9g}")
+            frame = at
+        for _, verb, x, y in by_frame.get(at, []):
+            lines.append("back" if verb == "back" else f"{verb} {x:.9g} {y:.9g}")
+        lines.extend(marks.get(at, []))
+    return "\n".join(lines) + "\n"
+
+
+def run_script(build, text, folder):
+    path = os.path.join(folder, "script.txt")
+    with open(path, "w") as out:
+        out.write(text)
+    settings = tempfile.mkdtemp(prefix="settings-", dir=folder)
+    run = subprocess.run([program(build), "--headless", "--script", path, "--seed", SEED,
+                          "--settings", settings, *AD_OPTIONS], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise RuntimeError(f"the recorded script did not replay headless:\n{run.stderr}")
+    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+
+
+def find_picture(node, picture):
+    if node.get("picture") == picture:
+        return node
+    for child in node.get("children", []):
+        found = find_picture(child, picture)
+        if found:
+            return found
+    return None
+
+
+def stage_of(dump):
+    return dump.get("stage", dump.get("toolNumber", "-")) if dump.get("room") else dump.get("layer")
+
+
+def checkpoints(build, events, end, folder):
+    """A dump every second of the headless replay; the shot moments: the stage changes (half a
+    second after), every SHOT_EVERY frames, and the end. Returns [(frame, stage)]."""
+    seconds = list(range(FPS, end + AFTER_END + 1, FPS))  # from 1 s: frame 0 is not drawn yet
+    dumps = run_script(build, with_marks(events, {f: ["dump"] for f in seconds}, end + AFTER_END), folder)
+    stages = [stage_of(d) for d in dumps]
+    shots = {f: s for f, s in zip(seconds, stages) if f % SHOT_EVERY == 0}
+    for i in range(1, len(stages)):
+        if stages[i] != stages[i - 1]:
+            shots[min(seconds[i] + FPS // 2, end + AFTER_END)] = stages[i]
+    shots[end + AFTER_END] = stages[-1]
+    panel = find_picture(dumps[-1]["scene"], "SW_LC_SettingPanel.png")
+    return sorted(shots.items()), panel
+
+
+def shot_name(kind, frame, stage):
+    return f"{kind}-{frame / FPS:06.1f}s-stage{stage}.png"
+
+
+def headless_shots(build, events, end, shots, folder, out):
+    marks = {}
+    for frame, stage in shots:
+        marks.setdefault(frame, []).append("shot " + os.path.join(out, shot_name("headless", frame, stage)))
+    run_script(build, with_marks(events, marks, end + AFTER_END), folder)
+
+
+# --- the window ------------------------------------------------------------------------------
+
+class Window:
+    """Xvfb, the game in a window on it, xdotool reading commands as they come, a grabber."""
+
+    def __init__(self, build, display, folder):
+        self.display = display
+        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        self.xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.game = self.xdo = self.grabber = None
+        for _ in range(50):
+            if subprocess.run(["xdotool", "getmouselocation"], env=self.env, capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        settings = tempfile.mkdtemp(prefix="window-settings-", dir=folder)
+        self.game = subprocess.Popen([program(build), "--fixed-step", "--seed", SEED, "--settings", settings,
+                                      "--window", f"{WIDTH}x{HEIGHT}", *AD_OPTIONS],
+                                     env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        for line in self.game.stdout:
+            if "first frame" in line:
+                break
+        self.start = time.monotonic()  # frame 0 began about now
+        self.xdo = subprocess.Popen(["xdotool", "-"], env=self.env, stdin=subprocess.PIPE, text=True)
+        self.grabber = subprocess.Popen([sys.executable, "-c", GRABBER, display, str(WIDTH), str(HEIGHT)],
+                                        stdin=subprocess.PIPE, text=True)
+        found = subprocess.run(["xdotool", "search", "--name", "NestSweep"], env=self.env,
+                               capture_output=True, text=True).stdout.split()
+        if not found:
+            raise RuntimeError("no NestSweep window")
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", found[0]], env=self.env,
+                                  capture_output=True, text=True).stdout
+        if "Position: 0,0" not in geometry:
+            raise RuntimeError(f"the window is not at the screen's corner: {geometry}")
+
+    def send(self, *commands):
+        # xdotool runs a line once the next one has come: a no-op line lets the last run now.
+        self.xdo.stdin.write("\n".join(commands) + "\nsleep 0\n")
+        self.xdo.stdin.flush()
+
+    def at_frame(self, frame, ahead=0.5):
+        """Sleeps until `ahead` frames before frame `frame` begins."""
+        delay = self.start + (frame - ahead) / FPS - time.monotonic()
+        if delay > 0:
+            time.sleep(delay)
+
+    def grab(self, path):
+        self.grabber.stdin.write(path + "\n")
+        self.grabber.stdin.flush()
+
+    def alive(self):
+        return self.game.poll() is None
+
+    def close(self):
+        if self.grabber and self.grabber.poll() is None:
+            self.grabber.stdin.close()  # the shots asked for are taken first
+            self.grabber.wait(60)
+        for process in (self.xdo, self.game, self.xvfb):
+            if process and process.poll() is None:
+                if process is self.xdo:
+                    process.stdin.close()
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+def pixel(x, y):
+    """Design point (y up) -> window pixel (y down)."""
+    return round(x), round(HEIGHT - y)
+
+
+def play_window(window, events, shots, out):
+    """Sends the events at their frames and grabs the window at the shot moments. An event
+    recorded after k frames goes in during frame k-1, so frame k's poll meets it."""
+    pending = [(f, "shot", s) for f, s in shots]
+    moments = sorted([(e[0], 0, e) for e in events] + [(f + 0.5, 1, s) for f, _, s in pending],
+                     key=lambda m: (m[0], m[1]))
+    late = 0.0
+    for at, kind, what in moments:
+        if not window.alive():
+            return "the window closed"
+        if kind == 1:
+            window.at_frame(at)
+            window.grab(os.path.join(out, shot_name("window", round(at - 0.5), what)))
+            continue
+        window.at_frame(at)
+        late = max(late, time.monotonic() - (window.start + (at - 0.5) / FPS))
+        _, verb, x, y = what
+        px, py = pixel(x, y)
+        if verb == "down":
+            window.send(f"mousemove {px} {py}", "mousedown 1")
+        elif verb == "move":
+            window.send(f"mousemove {px} {py}")
+        elif verb == "up":
+            window.send(f"mousemove {px} {py}", "mouseup 1")
+        else:
+            window.send("key Escape")
+    return f"latest input {late * 1000:.0f} ms after its moment"
+
+
+# --- comparing -------------------------------------------------------------------------------
+
+def difference(a_path, b_path, box=None):
+    a, b = Image.open(a_path).convert("L"), Image.open(b_path).convert("L")
+    if box:
+        a, b = a.crop(box), b.crop(box)
+    size = (max(1, a.width // 4), max(1, a.height // 4))
+    return ImageStat.Stat(ImageChops.difference(a.resize(size), b.resize(size))).mean[0]
+
+
+def panel_box(panel):
+    x, y, w, h = panel["box"]
+    return (round(x), round(HEIGHT - y - h), round(x + w), round(HEIGHT - y))
+
+
+def play_room(build, room, shots_dir, display):
+    out = os.path.join(shots_dir, f"room{room}")
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    folder = tempfile.mkdtemp(prefix=f"deskplay-room{room}-")
+    try:
+        events, end = timeline(record(build, room, folder))
+        shots, panel = checkpoints(build, events, end, folder)
+        if not panel:
+            return False, f"room {room}: the headless replay shows no panel"
+        headless_shots(build, events, end, shots, folder, out)
+        began = time.monotonic()
+        window = Window(build, display, folder)
+        try:
+            timing = play_window(window, events, shots, out)
+        finally:
+            window.close()
+        wall = time.monotonic() - began
+        agreed, last_stage, first_off = None, None, None
+        for frame, stage in shots:
+            d = difference(os.path.join(out, shot_name("window", frame, stage)),
+                           os.path.join(out, shot_name("headless", frame, stage)))
+            print(f"  room {room} {frame / FPS:6.1f} s stage {stage}: difference {d:.1f}", flush=True)
+            if d <= SAME and first_off is None:
+                agreed, last_stage = frame, stage
+            elif d > SAME and first_off is None:
+                first_off = (frame, stage, d)
+        frame, stage = shots[-1]
+        final = os.path.join(out, shot_name("window", frame, stage))
+        on_panel = difference(final, os.path.join(out, shot_name("headless", frame, stage)), panel_box(panel))
+        before = shots[-2] if len(shots) > 1 else shots[-1]
+        off_panel = difference(final, os.path.join(out, shot_name("headless", *before)), panel_box(panel))
+        summary = (f"{len(events)} input events, {end / FPS:.1f} s of game time, {wall:.0f} s wall, {timing}; "
+                   f"panel region: difference {on_panel:.1f} to the headless panel, {off_panel:.1f} to "
+                   f"{before[0] / FPS:.1f} s")
+        if on_panel <= SAME and on_panel < off_panel:
+            return True, f"room {room}: played to the panel in the window ({summary})"
+        where = (f"window and headless agreed last at {agreed / FPS:.1f} s (stage {last_stage})" if agreed is not None
+                 else "they never agreed")
+        if first_off:
+            where += f", first apart at {first_off[0] / FPS:.1f} s (stage {first_off[1]}, difference {first_off[2]:.1f})"
+        return False, f"room {room}: NOT at the panel in the window: {where} ({summary})"
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    which, build, shots_dir = sys.argv[1:]
+    rooms = list(range(1, 9)) if which == "all" else [int(which)]
+    display = os.environ.get("PLAY_DISPLAY", ":78")
+    results = []
+    for room in rooms:
+        try:
+            results.append(play_room(build, room, shots_dir, display))
+        except RuntimeError as fault:
+            results.append((False, f"room {room}: {fault}"))
+        print(results[-1][1], flush=True)
+    sys.exit(0 if all(ok for ok, _ in results) else 1)
+
+
+if __name__ == "__main__":
+    main()

@@ -249,7 +249,6 @@ void DesktopLoop::drawAndPresent() {
 bool DesktopLoop::runOneFrame() {
     if (finished_ || !runner_) return false;
     frameStartCounter_ = SDL_GetPerformanceCounter();
-    if (frames_ == 0) firstFrameCounter_ = frameStartCounter_;
     syncViewSize();
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
@@ -266,14 +265,9 @@ void DesktopLoop::waitForNextFrame() {
     const bool paced = options_.paceFixedSteps && !offscreen_;
     if (finished_ || (options_.fixedTimeStep && !paced) || !runner_) return;
     const double interval = runner_->animationInterval() > 0 ? runner_->animationInterval() : 1.0 / 60.0;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    // Paced: the next frame is due on a schedule from the first, so lateness does not add up.
-    const double untilDue = paced && options_.fixedTimeStep
-                                ? static_cast<double>(frames_) * interval -
-                                      static_cast<double>(now - firstFrameCounter_) / frequency
-                                : interval - static_cast<double>(now - frameStartCounter_) / frequency;
-    const int waitMs = static_cast<int>(untilDue * 1000.0);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStartCounter_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    const int waitMs = static_cast<int>((interval - spent) * 1000.0);
     if (inBackground_) {
         // Nothing is drawn: sleep until something happens, but keep stepping now and then.
         SDL_WaitEventTimeout(nullptr, 100);

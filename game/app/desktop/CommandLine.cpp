@@ -192,8 +192,9 @@ std::string helpText(bool screenshotsAvailable) {
         "  --assets DIR           folder of the asset pack (default: the pack of this build)\n"
         "  --seed N               seeds the random generator (window: default the clock; headless\n"
         "                         runs: default 1), so a window can repeat a headless run\n"
-        "  --fixed-step           the window steps exactly 1/60 s a frame, frames kept to the wall\n"
-        "                         clock (for replaying a recorded run as real mouse input)\n";
+        "  --fixed-step           the window steps exactly 1/60 s a frame (at most 60 a second) and\n"
+        "                         prints \"frame N\" after each, for replaying a recorded run as\n"
+        "                         real mouse input\n";
     if (screenshotsAvailable) {
         text += "  --screenshot FILE      write the last frame as a PNG (with --headless: drawn off-screen\n"
                 "                         by the SDL renderer on the virtual clock, no display needed)\n";

@@ -92,12 +92,16 @@ int runSdl(const desktop::CommandLine& options, const std::string& assetFolder,
         return loop.error().empty() ? kExitFailed : kExitUsage;
     }
     desktopBridge.attachClock(loop.runner());
-    if (!offscreen) {
-        // The moment the first frame runs, for a tool that replays a recorded run in real time.
-        std::printf("nestsweep: the window runs its first frame\n");
-        std::fflush(stdout);
+    // A fixed-step window says when each frame has run, so that a tool sending a recorded run
+    // as real input can keep to the frames it was recorded in.
+    const bool tellFrames = options.fixedStep && !offscreen;
+    while (loop.runOneFrame()) {
+        if (tellFrames) {
+            std::printf("frame %ld\n", loop.framesRun());
+            std::fflush(stdout);
+        }
+        loop.waitForNextFrame();
     }
-    while (loop.runOneFrame()) loop.waitForNextFrame();
     int status = kExitOk;
     if (!options.screenshotPath.empty() && !loop.saveScreenshot(options.screenshotPath)) {
         status = kExitFailed;

@@ -73,7 +73,7 @@ TEST(RecordedAutoplay, RecordGoesWithAutoplayOnly) {
 }
 
 // Exact 1/60 s steps, but paced: 90 frames (1.5 s of game time) take at least 1.5 s of wall
-// time, and the program says when its first frame runs (a replaying tool counts from there).
+// time, and the program says when each frame has run (a replaying tool keeps to them).
 TEST(RecordedAutoplay, AFixedStepWindowKeepsItsFramesToTheWallClock) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     TemporaryFolder settings, folder;
@@ -85,7 +85,9 @@ TEST(RecordedAutoplay, AFixedStepWindowKeepsItsFramesToTheWallClock) {
     ASSERT_EQ(std::system(command.c_str()), 0) << readFile(log);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(wall, 1.5) << readFile(log);
-    EXPECT_NE(readFile(log).find("nestsweep: the window runs its first frame"), std::string::npos) << readFile(log);
+    const std::string said = readFile(log);
+    EXPECT_NE(said.find("frame 1\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("frame 88\nframe 89\n"), std::string::npos) << said;
 }
 
 TEST(RecordedAutoplay, FixedStepIsForTheWindow) {

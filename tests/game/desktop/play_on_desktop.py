@@ -2,8 +2,10 @@
 """Plays rooms in the real desktop window by mouse, from the start to the level-complete panel:
 the player bot plays the room headless and records its touches (`--autoplay N --record`), the
 window is started on the same fresh settings, seed and ad options with a clock of exact 1/60 s
-steps kept to the wall clock (`--fixed-step`), and the recording is sent to it as real X mouse
-input (xdotool) in real time on a virtual X server.
+steps at real time (`--fixed-step`, which prints "frame N" after each frame), and the recording
+is sent to it as real X mouse input (xdotool) on a virtual X server, each event as the window
+finishes the frame after which the bot made it: in real time while the window keeps 60 frames a
+second, later when it does not, never early.
 
 Not a test of the suite (it runs in real time, a few minutes a room): a person runs it to see
 the window played with a mouse, and looks at the screenshots it writes.
@@ -25,6 +27,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from PIL import Image, ImageChops, ImageStat
@@ -35,10 +38,11 @@ SEED = "1"
 AD_OPTIONS = ["--interstitial-after", "4", "--rewarded-video", "2"]
 SHOT_EVERY = 10 * FPS          # frames between the regular screenshots
 AFTER_END = 2 * FPS            # the panel's opening animation, after the recorded end
-# Mean pixel difference (0..255, the picture at a quarter size) under which the window and the
-# headless run show the same moment: the GL and the software renderer differ by a few levels,
-# a missing or moved thing in a room by much more.
-SAME = 6.0
+# Two screenshots show the same moment when under SAME percent of their pixels (a quarter size,
+# grey) differ by more than FAR levels: the GL and the software renderer differ by a few levels
+# along edges, a thing missing, moved or not yet cleaned by far more.
+FAR = 40
+SAME = 4.0
 # Screenshots are taken by a process of their own: a grab takes some 100 ms, which would hold
 # up the input that follows it.
 GRABBER = """
@@ -164,6 +168,13 @@ class Window:
         self.xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.game = self.xdo = self.grabber = None
+        try:
+            self.open(build, display, folder)
+        except BaseException:
+            self.close()
+            raise
+
+    def open(self, build, display, folder):
         for _ in range(50):
             if subprocess.run(["xdotool", "getmouselocation"], env=self.env, capture_output=True).returncode == 0:
                 break
@@ -172,10 +183,11 @@ class Window:
         self.game = subprocess.Popen([program(build), "--fixed-step", "--seed", SEED, "--settings", settings,
                                       "--window", f"{WIDTH}x{HEIGHT}", *AD_OPTIONS],
                                      env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        for line in self.game.stdout:
-            if "first frame" in line:
-                break
-        self.start = time.monotonic()  # frame 0 began about now
+        self.frames = 0
+        self.ticked = threading.Condition()
+        threading.Thread(target=self.count_frames, daemon=True).start()
+        if self.after_frames(1) is None:
+            raise RuntimeError("the window did not start")
         self.xdo = subprocess.Popen(["xdotool", "-"], env=self.env, stdin=subprocess.PIPE, text=True)
         self.grabber = subprocess.Popen([sys.executable, "-c", GRABBER, display, str(WIDTH), str(HEIGHT)],
                                         stdin=subprocess.PIPE, text=True)
@@ -193,11 +205,22 @@ class Window:
         self.xdo.stdin.write("\n".join(commands) + "\nsleep 0\n")
         self.xdo.stdin.flush()
 
-    def at_frame(self, frame, ahead=0.5):
-        """Sleeps until `ahead` frames before frame `frame` begins."""
-        delay = self.start + (frame - ahead) / FPS - time.monotonic()
-        if delay > 0:
-            time.sleep(delay)
+    def count_frames(self):
+        for line in self.game.stdout:
+            if line.startswith("frame "):
+                with self.ticked:
+                    self.frames = int(line.split()[1])
+                    self.ticked.notify_all()
+        with self.ticked:
+            self.frames = None  # the game ended
+            self.ticked.notify_all()
+
+    def after_frames(self, count):
+        """Waits until the window has run `count` frames; how many more it had run by then, or
+        None when it ended."""
+        with self.ticked:
+            self.ticked.wait_for(lambda: self.frames is None or self.frames >= count)
+            return None if self.frames is None else self.frames - count
 
     def grab(self, path):
         self.grabber.stdin.write(path + "\n")
@@ -227,21 +250,19 @@ def pixel(x, y):
 
 
 def play_window(window, events, shots, out):
-    """Sends the events at their frames and grabs the window at the shot moments. An event
-    recorded after k frames goes in during frame k-1, so frame k's poll meets it."""
-    pending = [(f, "shot", s) for f, s in shots]
-    moments = sorted([(e[0], 0, e) for e in events] + [(f + 0.5, 1, s) for f, _, s in pending],
-                     key=lambda m: (m[0], m[1]))
-    late = 0.0
+    """Sends each event once the window has run as many frames as the headless run had when the
+    bot made it (the next frame's poll meets it, as the next headless step does), and grabs the
+    window at the shot moments."""
+    moments = sorted([(e[0], 0, e) for e in events] + [(f, 1, s) for f, s in shots], key=lambda m: (m[0], m[1]))
+    late = 0
     for at, kind, what in moments:
-        if not window.alive():
+        behind = window.after_frames(at)
+        if behind is None:
             return "the window closed"
         if kind == 1:
-            window.at_frame(at)
-            window.grab(os.path.join(out, shot_name("window", round(at - 0.5), what)))
+            window.grab(os.path.join(out, shot_name("window", at, what)))
             continue
-        window.at_frame(at)
-        late = max(late, time.monotonic() - (window.start + (at - 0.5) / FPS))
+        late += behind > 0
         _, verb, x, y = what
         px, py = pixel(x, y)
         if verb == "down":
@@ -252,17 +273,19 @@ def play_window(window, events, shots, out):
             window.send(f"mousemove {px} {py}", "mouseup 1")
         else:
             window.send("key Escape")
-    return f"latest input {late * 1000:.0f} ms after its moment"
+    return f"{late} events a frame or more late"
 
 
 # --- comparing -------------------------------------------------------------------------------
 
 def difference(a_path, b_path, box=None):
+    """Percent of the pixels that differ by more than FAR levels."""
     a, b = Image.open(a_path).convert("L"), Image.open(b_path).convert("L")
     if box:
         a, b = a.crop(box), b.crop(box)
     size = (max(1, a.width // 4), max(1, a.height // 4))
-    return ImageStat.Stat(ImageChops.difference(a.resize(size), b.resize(size))).mean[0]
+    far = ImageChops.difference(a.resize(size), b.resize(size)).point(lambda v: 255 if v > FAR else 0)
+    return ImageStat.Stat(far).mean[0] / 255 * 100
 
 
 def panel_box(panel):
@@ -292,7 +315,7 @@ def play_room(build, room, shots_dir, display):
         for frame, stage in shots:
             d = difference(os.path.join(out, shot_name("window", frame, stage)),
                            os.path.join(out, shot_name("headless", frame, stage)))
-            print(f"  room {room} {frame / FPS:6.1f} s stage {stage}: difference {d:.1f}", flush=True)
+            print(f"  room {room} {frame / FPS:6.1f} s stage {stage}: {d:.2f} % apart", flush=True)
             if d <= SAME and first_off is None:
                 agreed, last_stage = frame, stage
             elif d > SAME and first_off is None:
@@ -303,14 +326,14 @@ def play_room(build, room, shots_dir, display):
         before = shots[-2] if len(shots) > 1 else shots[-1]
         off_panel = difference(final, os.path.join(out, shot_name("headless", *before)), panel_box(panel))
         summary = (f"{len(events)} input events, {end / FPS:.1f} s of game time, {wall:.0f} s wall, {timing}; "
-                   f"panel region: difference {on_panel:.1f} to the headless panel, {off_panel:.1f} to "
-                   f"{before[0] / FPS:.1f} s")
+                   f"panel region: {on_panel:.2f} % apart from the headless panel, {off_panel:.1f} % from "
+                   f"the headless {before[0] / FPS:.1f} s")
         if on_panel <= SAME and on_panel < off_panel:
             return True, f"room {room}: played to the panel in the window ({summary})"
         where = (f"window and headless agreed last at {agreed / FPS:.1f} s (stage {last_stage})" if agreed is not None
                  else "they never agreed")
         if first_off:
-            where += f", first apart at {first_off[0] / FPS:.1f} s (stage {first_off[1]}, difference {first_off[2]:.1f})"
+            where += f", first apart at {first_off[0] / FPS:.1f} s (stage {first_off[1]}, {first_off[2]:.2f} % apart)"
         return False, f"room {room}: NOT at the panel in the window: {where} ({summary})"
     finally:
         shutil.rmtree(folder, ignore_errors=True)

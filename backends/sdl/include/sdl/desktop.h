@@ -31,10 +31,9 @@ struct DesktopOptions {
     /// Step by the runner's frame interval every frame (a virtual clock: the same run every
     /// time) instead of by the real time that passed. Always on off-screen.
     bool fixedTimeStep = false;
-    /// With fixedTimeStep in a window: frame n is due n frame intervals after the first frame
-    /// on the wall clock (a late frame is followed at once by the next), so game time keeps to
-    /// real time while every step is exactly one interval. Input sent in real time (a replay
-    /// of a headless run) then meets the frames it was recorded in.
+    /// With fixedTimeStep in a window: frames start at least one interval apart on the wall
+    /// clock, as in a real-time run, so game time runs at real time while frames keep up (and
+    /// slower, never faster, when they do not); every step stays exactly one interval.
     bool paceFixedSteps = false;
     /// Seeds the engine's random generator before the application starts (-1 = the clock).
     long long randomSeed = -1;

@@ -105,7 +105,6 @@ private:
     std::string error_;
     std::uint64_t lastStepCounter_ = 0;
     std::uint64_t frameStartCounter_ = 0;
-    std::uint64_t firstFrameCounter_ = 0;  // paced fixed steps: when frame 0 began
     long frames_ = 0;
     bool finished_ = false;
     bool inBackground_ = false;

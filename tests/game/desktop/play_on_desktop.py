@@ -245,8 +245,9 @@ class Window:
 
 
 def pixel(x, y):
-    """Design point (y up) -> window pixel (y down)."""
-    return round(x), round(HEIGHT - y)
+    """Design point (y up) -> window pixel (y down), kept on the window: the bot may carry a thing
+    past the screen's edge, a mouse stops at it (and xdotool reads "-5" as an option)."""
+    return min(max(round(x), 0), WIDTH - 1), min(max(round(HEIGHT - y), 0), HEIGHT - 1)
 
 
 def play_window(window, events, shots, out):

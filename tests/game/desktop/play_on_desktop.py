@@ -256,6 +256,8 @@ def play_window(window, events, shots, out):
     window at the shot moments."""
     moments = sorted([(e[0], 0, e) for e in events] + [(f, 1, s) for f, s in shots], key=lambda m: (m[0], m[1]))
     late = 0
+    pointer = None  # the pixel the pointer is at
+    nudge = 1
     for at, kind, what in moments:
         behind = window.after_frames(at)
         if behind is None:
@@ -268,10 +270,18 @@ def play_window(window, events, shots, out):
         px, py = pixel(x, y)
         if verb == "down":
             window.send(f"mousemove {px} {py}", "mousedown 1")
+            pointer = (px, py)
         elif verb == "move":
+            # X reports no motion when the pointer stays on its pixel, but the game counts every
+            # move of a rubbing finger: a hand that rubs on one spot trembles by a pixel.
+            if (px, py) == pointer:
+                px = px + nudge if 0 <= px + nudge < WIDTH else px - nudge
+                nudge = -nudge
             window.send(f"mousemove {px} {py}")
+            pointer = (px, py)
         elif verb == "up":
             window.send(f"mousemove {px} {py}", "mouseup 1")
+            pointer = (px, py)
         else:
             window.send("key Escape")
     return f"{late} events a frame or more late"

@@ -10,6 +10,7 @@
 #include "automation/FrontEnd.h"
 #include "automation/ScreenCapture.h"
 #include "automation/ScreenLook.h"
+#include "automation/ScriptRecorder.h"
 #include "automation/ToolOffsets.h"
 
 namespace automation {
@@ -41,6 +42,37 @@ void printSummary(std::FILE* out, const Totals& totals, double wallSeconds) {
 
 }  // namespace
 
+namespace {
+
+// --record: attached to the session from its start; the script is written when the run ends,
+// on every way out of it (a room that did not finish is what a replay is most wanted for).
+class Recording {
+public:
+    Recording(HeadlessSession& session, const std::string& path, std::FILE* err)
+        : session_(session), path_(path), err_(err) {
+        if (!path_.empty()) session_.recordInto(&recorder_);
+    }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    ~Recording() {
+        if (path_.empty()) return;
+        session_.recordInto(nullptr);
+        std::FILE* file = std::fopen(path_.c_str(), "wb");
+        const std::string text = recorder_.text();
+        bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        if (file && std::fclose(file) != 0) written = false;
+        if (!written) std::fprintf(err_, "nestsweep: --record: cannot write %s\n", path_.c_str());
+    }
+
+private:
+    HeadlessSession& session_;
+    ScriptRecorder recorder_;
+    std::string path_;
+    std::FILE* err_;
+};
+
+}  // namespace
+
 int runAutoplay(const SessionOptions& options, const AutoplayRequest& request, std::FILE* out,
                 std::FILE* err) {
     const bool demo = !request.demoFolder.empty();
@@ -59,6 +91,7 @@ int runAutoplay(const SessionOptions& options, const AutoplayRequest& request, s
     }
     const auto wallStart = std::chrono::steady_clock::now();
     HeadlessSession session(options);
+    const Recording recording(session, request.recordPath, err);
     if (!session.startApp()) {
         std::fprintf(err, "nestsweep: the game did not start\n");
         return kAutoplayFailed;

@@ -25,6 +25,9 @@ struct AutoplayRequest {
     bool wholeHouse = false;       ///< `all`: rooms not built yet are skipped, not failures
     std::string screenshotPath;    ///< the last frame as a PNG ("" = none)
     std::string demoFolder;        ///< "" = no demo; else the screenshots and sheets go here
+    /// "" = none; else every frame, touch and back key from the start is written here as a
+    /// script (automation/ScriptRecorder.h) when the run ends, however it ends.
+    std::string recordPath;
     PlayLimits limits;
 };
 

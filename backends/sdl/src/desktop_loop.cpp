@@ -138,6 +138,7 @@ bool DesktopLoop::start(engine::Application& app) {
     config.assetRoots = options_.assetRoots;
     config.settingsFolder = options_.settingsFolder;
     runner_ = std::make_unique<engine::Runner>(config);
+    if (options_.randomSeed >= 0) runner_->random().seed(static_cast<std::uint32_t>(options_.randomSeed));
     input_ = std::make_unique<InputTranslator>(*runner_);
 
     if (!app.applicationDidFinishLaunching()) {
@@ -268,7 +269,8 @@ bool DesktopLoop::runOneFrame() {
 }
 
 void DesktopLoop::waitForNextFrame() {
-    if (finished_ || options_.fixedTimeStep || !runner_) return;
+    const bool paced = options_.paceFixedSteps && !offscreen_;
+    if (finished_ || (options_.fixedTimeStep && !paced) || !runner_) return;
     const double interval = runner_->animationInterval() > 0 ? runner_->animationInterval() : 1.0 / 60.0;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStartCounter_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());

@@ -71,6 +71,12 @@ void checkCombinations(const CommandLine& out, std::vector<std::string>& errors)
         errors.push_back("--seconds does not go with --script, --autoplay, --demo or --monkey (they end by themselves)");
     }
     if (out.monkey && !out.screenshotPath.empty()) errors.push_back("--screenshot does not go with --monkey");
+    if (!out.recordPath.empty() && (out.autoplayRooms.empty() || !out.demoFolder.empty())) {
+        errors.push_back("--record goes with --autoplay only");
+    }
+    if (out.fixedStep && (out.headless || modes > 0)) {
+        errors.push_back("--fixed-step is for the window (headless runs always step 1/60 s a frame)");
+    }
     if (!out.scriptPath.empty() && !out.screenshotPath.empty()) {
         errors.push_back("--screenshot does not go with --script (use the script's shot FILE.png)");
     }
@@ -151,6 +157,17 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
             }
         } else if (arg == "--replay") {
             if (value(text)) out.replayPath = text;
+        } else if (arg == "--record") {
+            if (value(text)) {
+                if (text.empty()) errors.push_back("--record: needs a FILE");
+                out.recordPath = text;
+            }
+        } else if (arg == "--seed") {
+            if (value(text) && !parseWhole(text, 0, static_cast<long long>(UINT32_MAX), out.seed)) {
+                errors.push_back("--seed: '" + text + "' is not a seed 0 to 4294967295");
+            }
+        } else if (arg == "--fixed-step") {
+            out.fixedStep = true;
         } else {
             errors.push_back("unknown option '" + arg + "'");
         }
@@ -172,7 +189,12 @@ std::string helpText(bool screenshotsAvailable) {
         "  --window WxH           window size in pixels, or the headless view's (default 1366x768)\n"
         "  --settings DIR         folder of the settings file (default: $NESTSWEEP_SETTINGS_DIR,\n"
         "                         else $XDG_CONFIG_HOME/nestsweep or ~/.config/nestsweep)\n"
-        "  --assets DIR           folder of the asset pack (default: the pack of this build)\n";
+        "  --assets DIR           folder of the asset pack (default: the pack of this build)\n"
+        "  --seed N               seeds the random generator (window: default the clock; headless\n"
+        "                         runs: default 1), so a window can repeat a headless run\n"
+        "  --fixed-step           the window steps exactly 1/60 s a frame (at most 60 a second) and\n"
+        "                         prints \"frame N\" after each, for replaying a recorded run as\n"
+        "                         real mouse input\n";
     if (screenshotsAvailable) {
         text += "  --screenshot FILE      write the last frame as a PNG (with --headless: drawn off-screen\n"
                 "                         by the SDL renderer on the virtual clock, no display needed)\n";
@@ -191,6 +213,8 @@ std::string helpText(bool screenshotsAvailable) {
         "                         checking the game's invariants after every event; prints what\n"
         "                         it covered; exit 1 with a replay script on the first failure\n"
         "  --events N             the monkey's number of events (default 10000)\n"
+        "  --record FILE          with --autoplay: writes the bot's touches, back keys and waits\n"
+        "                         from the start as a script (replay it with --script FILE)\n"
         "  --replay FILE          where the monkey writes its replay script (default\n"
         "                         monkey-SEED-replay.txt); the script also adds newsettings,\n"
         "                         set KEY VALUE and check lines\n";

@@ -27,6 +27,9 @@ struct CommandLine {
     std::uint64_t monkeySeed = 0;
     long monkeyEvents = 10000;                ///< --events N
     std::string replayPath;                   ///< --replay FILE: the monkey's replay script
+    std::string recordPath;                   ///< --record FILE: --autoplay's input as a script
+    long long seed = -1;                      ///< --seed N: the random generator (-1: default)
+    bool fixedStep = false;                   ///< --fixed-step: the window steps 1/60 s a frame
     bridge::AdNetworkOptions adNetwork;
 };
 

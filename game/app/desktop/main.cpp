@@ -2,6 +2,7 @@
 // (the headless backend on a virtual clock, for CI and scripts), with the desktop stand-in
 // for the phone's ad network behind the ad bridge. See --help.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,7 @@ int runHeadless(const desktop::CommandLine& options, const std::string& assetFol
     config.fonts = &sdlFonts;
 #endif
     engine::Runner runner(config);
+    if (options.seed >= 0) runner.random().seed(static_cast<std::uint32_t>(options.seed));
     desktopBridge.attachClock(runner);
 
     AppDelegate app;
@@ -77,6 +79,9 @@ int runSdl(const desktop::CommandLine& options, const std::string& assetFolder,
     windowOptions.assetRoots.push_back(assetFolder);
     windowOptions.settingsFolder = options.settingsFolder;
     windowOptions.offscreen = offscreen;
+    windowOptions.randomSeed = options.seed;
+    windowOptions.fixedTimeStep = options.fixedStep;
+    windowOptions.paceFixedSteps = options.fixedStep;
     if (options.seconds > 0) windowOptions.frames = std::lround(options.seconds * kFramesPerSecond);
 
     sdl::DesktopLoop loop(windowOptions);
@@ -87,7 +92,16 @@ int runSdl(const desktop::CommandLine& options, const std::string& assetFolder,
         return loop.error().empty() ? kExitFailed : kExitUsage;
     }
     desktopBridge.attachClock(loop.runner());
-    while (loop.runOneFrame()) loop.waitForNextFrame();
+    // A fixed-step window says when each frame has run, so that a tool sending a recorded run
+    // as real input can keep to the frames it was recorded in.
+    const bool tellFrames = options.fixedStep && !offscreen;
+    while (loop.runOneFrame()) {
+        if (tellFrames) {
+            std::printf("frame %ld\n", loop.framesRun());
+            std::fflush(stdout);
+        }
+        loop.waitForNextFrame();
+    }
     int status = kExitOk;
     if (!options.screenshotPath.empty() && !loop.saveScreenshot(options.screenshotPath)) {
         status = kExitFailed;
@@ -145,6 +159,7 @@ int runAutomation(const desktop::CommandLine& options, const std::string& assetF
     session.windowSize = options.windowSize;
     session.adNetwork = options.adNetwork;
     session.sdlTextMeasure = kHasSdl;  // labels measured as the screenshots draw them
+    if (options.seed >= 0) session.seed = static_cast<std::uint32_t>(options.seed);
     if (options.monkey) {
         automation::MonkeyOptions monkey;
         monkey.seed = options.monkeySeed;
@@ -168,6 +183,7 @@ int runAutomation(const desktop::CommandLine& options, const std::string& assetF
     }
     automation::AutoplayRequest request;
     request.screenshotPath = options.screenshotPath;
+    request.recordPath = options.recordPath;
     if (!options.demoFolder.empty()) {
         for (int room = 1; room <= 8; ++room) request.rooms.push_back(room);
         request.wholeHouse = true;

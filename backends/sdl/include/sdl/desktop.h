@@ -31,6 +31,12 @@ struct DesktopOptions {
     /// Step by the runner's frame interval every frame (a virtual clock: the same run every
     /// time) instead of by the real time that passed. Always on off-screen.
     bool fixedTimeStep = false;
+    /// With fixedTimeStep in a window: frames start at least one interval apart on the wall
+    /// clock, as in a real-time run, so game time runs at real time while frames keep up (and
+    /// slower, never faster, when they do not); every step stays exactly one interval.
+    bool paceFixedSteps = false;
+    /// Seeds the engine's random generator before the application starts (-1 = the clock).
+    long long randomSeed = -1;
     /// End after this many frames (-1 = run until the window closes or the game ends).
     long frames = -1;
     /// Written (PNG) after the last frame when set.

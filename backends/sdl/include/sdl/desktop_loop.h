@@ -50,8 +50,9 @@ public:
     /// false (doing nothing) once the run is over: the window closed, the game ended or
     /// options.frames have run.
     bool runOneFrame();
-    /// Waits until the next frame is due at the runner's frame interval (real-time runs only;
-    /// off-screen and fixed-step runs do not wait). In the background it waits for events.
+    /// Waits until the next frame is due at the runner's frame interval (real-time runs, and
+    /// fixed-step runs in a window with paceFixedSteps; off-screen and other fixed-step runs do
+    /// not wait). In the background it waits for events.
     void waitForNextFrame();
     /// Draws the scene as it is now and writes it as a PNG; false when it cannot.
     bool saveScreenshot(const std::string& path);

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Plays rooms in the real desktop window by mouse, from the start to the level-complete panel:
 the player bot plays the room headless and records its touches (`--autoplay N --record`), the
 window is started on the same fresh settings, seed and ad options with a clock of exact 1/60 s
@@ -19,7 +19,7 @@ played to the panel when the window's last screenshot shows the panel as the hea
 does. Prints one line per room: played to the panel, or the last moment window and headless
 agreed and the stage there. Exit 0 when every room asked for reached the panel.
 
-Needs Xvfb, xdotool and python3-pil (scripts/setup.sh).
+Needs Xvfb, xdotool and Debian's python3 with python3-pil (scripts/setup.sh): hence /usr/bin/python3.
 """
 import json
 import os

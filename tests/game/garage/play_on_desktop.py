@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Plays the garage by hand in the real desktop window, from the title screen to the
 level-complete panel, with synthetic mouse input (xdotool) on a virtual X server.
 

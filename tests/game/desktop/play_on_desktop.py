@@ -334,7 +334,14 @@ def play_room(build, room, shots_dir, display):
         frame, stage = shots[-1]
         final = os.path.join(out, shot_name("window", frame, stage))
         on_panel = difference(final, os.path.join(out, shot_name("headless", frame, stage)), panel_box(panel))
-        before = shots[-2] if len(shots) > 1 else shots[-1]
+        # The moment before the panel: the last headless shot whose panel region is not yet the
+        # panel's (the panel may have opened a shot or more before the end).
+        headless_final = os.path.join(out, shot_name("headless", frame, stage))
+        before = shots[0]
+        for shot in reversed(shots[:-1]):
+            if difference(headless_final, os.path.join(out, shot_name("headless", *shot)), panel_box(panel)) > SAME:
+                before = shot
+                break
         off_panel = difference(final, os.path.join(out, shot_name("headless", *before)), panel_box(panel))
         summary = (f"{len(events)} input events, {end / FPS:.1f} s of game time, {wall:.0f} s wall, {timing}; "
                    f"panel region: {on_panel:.2f} % apart from the headless panel, {off_panel:.1f} % from "

@@ -38,6 +38,7 @@ const std::vector<BrokenPicture>& brokenPictures() {
         {"broken_truncated.png", Vec2(450, 600)},  // a valid header and half the pixels
         {"broken_empty.png", Vec2(700, 600)},
         {"broken_not_a_picture.png", Vec2(950, 600)},
+        {"broken_chunk_past_the_end.png", Vec2(1200, 600)},  // libpng would read on for ever
     };
     return cases;
 }
@@ -51,6 +52,12 @@ public:
         writeFile("broken_truncated.png", red.substr(0, red.size() / 2));
         writeFile("broken_empty.png", "");
         writeFile("broken_not_a_picture.png", "this is text, not a PNG\n");
+        // A 4 x 3 header, then a transparency chunk that claims 99 bytes where 16 are left.
+        writeFile("broken_chunk_past_the_end.png",
+                  std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x03\x08\x06\0\0\0\xb4\xf4\xae"
+                              "\xc6\0\0\x63xtRNS\xe0\xf0\x1f\x19\x30\x10\x14\0\0\x48\xfc\x20\xe9\x14\x79\xed\x5a"
+                              "\0\0\0\0IEND\xae\x42\x60\x82",
+                              70));
         writeFile("broken_font.ttf", std::string(4096, 'x'));
 
         engine::Runner* runner = engine::Runner::instance();

@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
 #include "engine/log.h"
 #include "sdl_use.h"
 
@@ -15,9 +19,41 @@ namespace {
 // Enough for a room's pictures between creating its sprites and drawing its first frame.
 constexpr std::size_t kKeptBytesLimit = 64u * 1024u * 1024u;
 constexpr std::size_t kKeptCountLimit = 48;
+constexpr std::size_t kLargestPictureFile = 256u * 1024u * 1024u;
 
 std::size_t bytesOf(const SDL_Surface* surface) {
     return static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+}
+
+bool readWhole(const std::string& fullPath, std::string& out) {
+    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (!file) return false;
+    char buffer[16384];
+    std::size_t n;
+    while (out.size() <= kLargestPictureFile && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        out.append(buffer, n);
+    }
+    const bool ok = !std::ferror(file) && out.size() <= kLargestPictureFile;
+    std::fclose(file);
+    return ok;
+}
+
+bool isPng(std::string_view bytes) { return bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8); }
+
+bool isJpeg(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(0, 3) == std::string_view("\xff\xd8\xff", 3); }
+
+// Whether a PNG is whole: chunk after chunk lies inside the file, up to its end chunk. libpng
+// fed through SDL_image reads on for ever past the end of some cut or damaged files.
+bool pngChunksWhole(std::string_view bytes) {
+    std::size_t at = 8;
+    while (bytes.size() - at >= 12) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+        const std::uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (length > bytes.size() - at - 12) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += 12 + length;
+    }
+    return false;
 }
 
 }  // namespace
@@ -31,16 +67,25 @@ SdlImageSource::~SdlImageSource() {
 SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
     // Only the formats the game's pictures come in: SDL_image would otherwise pick a decoder by
     // the file's first bytes, and some of its other decoders leak on a broken file (SVG).
-    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+    std::string bytes;
+    if (!readWhole(fullPath, bytes)) {
+        engine::logLine("sdl: picture cannot be read (unreadable, or over 256 MiB): \"%s\": drawn as nothing", fullPath.c_str());
+        return nullptr;
+    }
+    const char* type = isPng(bytes) ? "PNG" : isJpeg(bytes) ? "JPG" : nullptr;
+    if (!type) {
+        engine::logLine("sdl: picture is neither PNG nor JPEG: \"%s\": drawn as nothing", fullPath.c_str());
+        return nullptr;
+    }
+    if (isPng(bytes) && !pngChunksWhole(bytes)) {
+        engine::logLine("sdl: picture is cut short or damaged (its PNG chunks do not reach the end chunk): \"%s\": "
+                        "drawn as nothing", fullPath.c_str());
+        return nullptr;
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!file) {
         engine::logLine("sdl: picture cannot be opened: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
                         SDL_GetError());
-        return nullptr;
-    }
-    const char* type = IMG_isPNG(file) ? "PNG" : IMG_isJPG(file) ? "JPG" : nullptr;
-    if (!type) {
-        SDL_RWclose(file);
-        engine::logLine("sdl: picture is neither PNG nor JPEG: \"%s\": drawn as nothing", fullPath.c_str());
         return nullptr;
     }
     SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, type);

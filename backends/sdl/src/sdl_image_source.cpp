@@ -40,8 +40,6 @@ bool readWhole(const std::string& fullPath, std::string& out) {
 
 bool isPng(std::string_view bytes) { return bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8); }
 
-bool isJpeg(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(0, 3) == std::string_view("\xff\xd8\xff", 3); }
-
 // Whether a PNG is whole: chunk after chunk lies inside the file, up to its end chunk. libpng
 // fed through SDL_image reads on for ever past the end of some cut or damaged files.
 bool pngChunksWhole(std::string_view bytes) {
@@ -72,11 +70,6 @@ SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
         engine::logLine("sdl: picture cannot be read (unreadable, or over 256 MiB): \"%s\": drawn as nothing", fullPath.c_str());
         return nullptr;
     }
-    const char* type = isPng(bytes) ? "PNG" : isJpeg(bytes) ? "JPG" : nullptr;
-    if (!type) {
-        engine::logLine("sdl: picture is neither PNG nor JPEG: \"%s\": drawn as nothing", fullPath.c_str());
-        return nullptr;
-    }
     if (isPng(bytes) && !pngChunksWhole(bytes)) {
         engine::logLine("sdl: picture is cut short or damaged (its PNG chunks do not reach the end chunk): \"%s\": "
                         "drawn as nothing", fullPath.c_str());
@@ -86,6 +79,12 @@ SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
     if (!file) {
         engine::logLine("sdl: picture cannot be opened: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
                         SDL_GetError());
+        return nullptr;
+    }
+    const char* type = IMG_isPNG(file) ? "PNG" : IMG_isJPG(file) ? "JPG" : nullptr;
+    if (!type) {
+        SDL_RWclose(file);
+        engine::logLine("sdl: picture is neither PNG nor JPEG: \"%s\": drawn as nothing", fullPath.c_str());
         return nullptr;
     }
     SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, type);

@@ -5,11 +5,11 @@ function(nestsweep_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual
     -Wformat=2 -Wimplicit-fallthrough)
-  # The desktop builds catch float arithmetic done in double. Clang's form of the warning also
+  # The GCC builds catch float arithmetic done in double. Clang's form of the warning also
   # flags every harmless widening of a float argument or initialiser (the bridge's and the
-  # automation's double-precision geometry), which would fail only the web build (emscripten's
-  # clang) on code the desktop builds already check.
-  if(NOT EMSCRIPTEN)
+  # automation's double-precision geometry), which would fail only the clang builds (web, fuzz,
+  # tsan) on code the GCC builds already check.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wdouble-promotion)
   endif()
   if(NESTSWEEP_WERROR)

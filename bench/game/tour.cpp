@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/RoomTable.h"
+#include "automation/FindNode.h"
 #include "automation/FrontEnd.h"
 #include "automation/RoomPlayer.h"
 #include "automation/SceneDump.h"
@@ -21,15 +22,7 @@ namespace {
 constexpr double kPopupSeconds = 2.0;
 constexpr double kRoomLoadingSeconds = 9.0;  // the room loading screen opens its room after 7.2 s
 
-template <class T>
-T* findNode(engine::Node* node) {
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (engine::Node* child : node->children()) {
-        if (T* found = findNode<T>(child)) return found;
-    }
-    return nullptr;
-}
+using automation::findNode;
 
 void tapMiddle(automation::HeadlessSession& session, const engine::Node& node) {
     const engine::Size size = node.contentSize();

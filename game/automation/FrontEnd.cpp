@@ -2,6 +2,7 @@
 #include "automation/FrontEnd.h"
 
 #include "app/RoomTable.h"
+#include "automation/FindNode.h"
 #include "automation/SceneDump.h"
 #include "automation/ScreenLook.h"
 #include "engine/label.h"
@@ -21,16 +22,6 @@ constexpr double kStartUpSeconds = 120.0;  // the start-up screen waits for the 
 constexpr double kScreenChangeSeconds = 4.0;
 constexpr double kBackKeyReady = 1.2;      // the HUD's back key answers from 1 s on
 constexpr int kPlayTaps = 5;
-
-template <class T>
-T* findNode(engine::Node* node) {
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (engine::Node* child : node->children()) {
-        if (T* found = findNode<T>(child)) return found;
-    }
-    return nullptr;
-}
 
 engine::Label* findCaption(engine::Node* node, const std::string& caption) {
     if (!node) return nullptr;

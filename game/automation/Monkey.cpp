@@ -9,6 +9,7 @@
 
 #include "app/RoomStandIn.h"
 #include "app/RoomTable.h"
+#include "automation/FindNode.h"
 #include "automation/MonkeyHands.h"
 #include "automation/MonkeyInvariants.h"
 #include "automation/RoomPlayer.h"
@@ -81,16 +82,6 @@ std::uint32_t lifeSeed(std::uint64_t seed, long life) {
 }
 
 // --- Finding things on screen ---------------------------------------------------------------------
-
-template <class T>
-T* findNode(engine::Node* node) {
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (engine::Node* child : node->children()) {
-        if (T* found = findNode<T>(child)) return found;
-    }
-    return nullptr;
-}
 
 engine::Rect worldBox(const engine::Node* node) {
     if (!node) return {};

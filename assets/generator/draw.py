@@ -42,6 +42,18 @@ class Canvas:
         return out
 
 
+class Frame:
+    """Design point (y up) <-> picture pixel for a picture centred at design point `at`: for
+    pictures drawn from the game's own positions (a pipe run and the gaps of its pieces)."""
+
+    def __init__(self, at, w, h):
+        self.left = at[0] - w / 2.0
+        self.top = at[1] + h / 2.0
+
+    def px(self, point):
+        return (point[0] - self.left, self.top - point[1])
+
+
 # ---------------------------------------------------------------- colours
 
 def set_col(ctx, colour, alpha=1.0):

@@ -49,10 +49,6 @@ const char* BedRoomCleaning::taskName(int toolNumber) {
     return nullptr;
 }
 
-bool BedRoomCleaning::isOpen(const engine::Node* closeUp) {
-    return closeUp && closeUp->scaleX() == 1.0f && closeUp->scaleY() == 1.0f;
-}
-
 std::string BedRoomCleaning::unlockKey(int category, int style) {
     char key[48];
     std::snprintf(key, sizeof key, kUnlockKeyPattern, category, style);

@@ -131,8 +131,6 @@ public:
 
     /// The description of a task number (1..10), or null.
     static const char* taskName(int toolNumber);
-    /// Whether a close-up is open (its scale is exactly 1).
-    static bool isOpen(const engine::Node* closeUp);
     /// The settings key of a style's unlock: "dressup_key_<category>_<style>".
     static std::string unlockKey(int category, int style);
 

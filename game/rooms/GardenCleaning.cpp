@@ -42,10 +42,6 @@ const char* GardenCleaning::taskName(int n) {
     return nullptr;
 }
 
-bool GardenCleaning::isOpen(const engine::Node* closeUp) {
-    return closeUp && closeUp->scaleX() == 1.0f && closeUp->scaleY() == 1.0f;
-}
-
 bool GardenCleaning::isBusy() const { return background->numberOfRunningActions() > 0; }
 
 void GardenCleaning::startBusy(float seconds) { background->runAction(engine::DelayTime::create(seconds)); }

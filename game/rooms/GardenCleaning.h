@@ -43,8 +43,6 @@ public:
 
     /// The description of a task number (1..5), or null.
     static const char* taskName(int toolNumber);
-    /// Whether a close-up (or the pipe board) is open: its scale is exactly 1.
-    static bool isOpen(const engine::Node* closeUp);
     /// Live: opacity exactly 255.
     static bool isLive(const engine::Node* node) { return node && node->opacity() == 255; }
     /// Whether the busy timer runs (background runs an action).

@@ -46,10 +46,6 @@ const char* KidsRoomCleaning::taskName(int toolNumber) {
     return nullptr;
 }
 
-bool KidsRoomCleaning::isOpen(const engine::Node* closeUp) {
-    return closeUp && closeUp->scaleX() == 1.0f && closeUp->scaleY() == 1.0f;
-}
-
 Vec2 KidsRoomCleaning::probeOffset(int toolNumber) { return rubTask(toolNumber).probeOffset; }
 
 // --- Shared tests ------------------------------------------------------------------------------------

@@ -118,8 +118,6 @@ public:
 
     /// The description of a task number (1..9), or null.
     static const char* taskName(int toolNumber);
-    /// Whether a close-up is open (its scale is exactly 1).
-    static bool isOpen(const engine::Node* closeUp);
     /// The probe offset of the tool of task `toolNumber` (4..8).
     static engine::Vec2 probeOffset(int toolNumber);
 

@@ -33,23 +33,12 @@ import math
 
 import cairo
 
-from draw import OUTLINE_W, body, circle, ellipse, poly, rrect, set_col, smooth_poly, sparkle, stroke, thick_line
+from draw import OUTLINE_W, Frame, body, circle, ellipse, poly, rrect, set_col, smooth_poly, sparkle, stroke, thick_line
 from palette import OUTLINE, darker, lighter, rgb
 from recipes import recipe
 from recipes.backgrounds import backdrop
 
 DRAWS_WITH = ("backgrounds",)
-
-
-class Frame:
-    """Design point <-> picture pixel for a picture centred at design point `at`."""
-
-    def __init__(self, at, w, h):
-        self.left = at[0] - w / 2.0
-        self.top = at[1] + h / 2.0
-
-    def px(self, point):
-        return (point[0] - self.left, self.top - point[1])
 
 
 def _points(text):

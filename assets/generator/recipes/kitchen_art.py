@@ -14,20 +14,9 @@ import math
 import cairo
 import numpy as np
 
-from draw import OUTLINE_W, body, circle, ellipse, fbm, paint_array, rrect, set_col, stroke, teardrop
+from draw import OUTLINE_W, Frame, body, circle, ellipse, fbm, paint_array, rrect, set_col, stroke, teardrop
 from palette import OUTLINE, darker, lighter, rgb
 from recipes import recipe
-
-
-class Frame:
-    """Design point <-> picture pixel for a picture centred at `at`."""
-
-    def __init__(self, at, w, h):
-        self.left = at[0] - w / 2.0
-        self.top = at[1] + h / 2.0
-
-    def px(self, point):
-        return (point[0] - self.left, self.top - point[1])
 
 
 # ------------------------------------------------------------ sink cupboard

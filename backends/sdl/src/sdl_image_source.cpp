@@ -6,9 +6,9 @@
 #include <SDL_image.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "sdl_use.h"
 
@@ -19,23 +19,11 @@ namespace {
 // Enough for a room's pictures between creating its sprites and drawing its first frame.
 constexpr std::size_t kKeptBytesLimit = 64u * 1024u * 1024u;
 constexpr std::size_t kKeptCountLimit = 48;
+// SDL reads memory of an int's size; no picture of the game comes near it.
 constexpr std::size_t kLargestPictureFile = 256u * 1024u * 1024u;
 
 std::size_t bytesOf(const SDL_Surface* surface) {
     return static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
-}
-
-bool readWhole(const std::string& fullPath, std::string& out) {
-    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
-    if (!file) return false;
-    char buffer[16384];
-    std::size_t n;
-    while (out.size() <= kLargestPictureFile && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        out.append(buffer, n);
-    }
-    const bool ok = !std::ferror(file) && out.size() <= kLargestPictureFile;
-    std::fclose(file);
-    return ok;
 }
 
 bool isPng(std::string_view bytes) { return bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8); }
@@ -66,7 +54,7 @@ SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
     // Only the formats the game's pictures come in: SDL_image would otherwise pick a decoder by
     // the file's first bytes, and some of its other decoders leak on a broken file (SVG).
     std::string bytes;
-    if (!readWhole(fullPath, bytes)) {
+    if (!engine::Files::readFile(fullPath, bytes) || bytes.size() > kLargestPictureFile) {
         engine::logLine("sdl: picture cannot be read (unreadable, or over 256 MiB): \"%s\": drawn as nothing", fullPath.c_str());
         return nullptr;
     }

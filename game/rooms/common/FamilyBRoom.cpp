@@ -21,6 +21,10 @@ constexpr Vec2 kProbeAt{683, 384};
 FamilyBRoom::FamilyBRoom(const rooms::FamilyBSetup& setup)
     : RoomLayer(setup.room, kArrowParking), setup_(setup) {}
 
+bool FamilyBRoom::isOpen(const engine::Node* closeUp) {
+    return closeUp && closeUp->scaleX() == 1.0f && closeUp->scaleY() == 1.0f;
+}
+
 void FamilyBRoom::addFamilyFirstListeners() {
     keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
 }

@@ -73,6 +73,8 @@ class FamilyBRoom : public RoomLayer {
 public:
     /// Where finished targets' numbered arrows are parked.
     static constexpr engine::Vec2 kArrowParking{2000, 2000};
+    /// Whether a close-up (or a board that opens like one) is open: its scale is exactly 1.
+    static bool isOpen(const engine::Node* closeUp);
 
     /// Brings the current tool or task on screen (the room's enterTool).
     void Func_ToolEntry();

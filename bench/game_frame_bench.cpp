@@ -298,6 +298,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
     }
     std::vector<Moment> moments;
+    bool everyTourRan = true;  // a tour that could not be played fails the run, after the table
     const std::vector<bench::TourPlan> tours = bench::allTours();
     for (std::size_t t = 0; t < tours.size(); ++t) {
         const bench::TourPlan& plan = tours[t];
@@ -307,7 +308,7 @@ int main(int argc, char** argv) {
         const double start = bench::now();
         if (!survey(assets, plan, static_cast<int>(t), places, error)) {
             std::fprintf(stderr, "bench: %s: %s\n", plan.name.c_str(), error.c_str());
-            if (error == bench::kNotBuilt) continue;
+            everyTourRan = false;
         }
         std::fprintf(stderr, "bench: %s surveyed in %.1f s\n", plan.name.c_str(), bench::now() - start);
         for (const PlaceRecord& r : places) {
@@ -328,5 +329,5 @@ int main(int argc, char** argv) {
         }
     }
     printTable(moments);
-    return 0;
+    return everyTourRan ? 0 : 1;
 }

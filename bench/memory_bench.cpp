@@ -74,7 +74,7 @@ bool playThrough(automation::HeadlessSession& session, automation::FrontEnd& fro
     automation::ToolOffsets offsets;
     std::string error;
     for (int room = 1; room <= kRoomCount; ++room) {
-        if (frontEnd.openRoom(room, error) != automation::FrontEnd::Opened::Room) {
+        if (!frontEnd.openRoom(room, error)) {
             std::fprintf(stderr, "memory bench: room %d did not open %s\n", room, error.c_str());
             return false;
         }
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     for (int change = 1; change <= changes; change += 2) {
         // One visit is two scene changes: into a room, and out through the popup.
         room = room % kRoomCount + 1;
-        if (frontEnd.openRoom(room, error) == automation::FrontEnd::Opened::Failed ||
+        if (!frontEnd.openRoom(room, error) ||
             !frontEnd.backToLevelSelection(error)) {
             std::fprintf(stderr, "memory bench: room %d: %s\n", room, error.c_str());
             return 1;

@@ -1,7 +1,7 @@
 // Tour (see tour.h).
 #include "tour.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "app/RoomTable.h"
 #include "automation/FindNode.h"
 #include "automation/FrontEnd.h"
@@ -45,7 +45,7 @@ bool frontEndTour(automation::HeadlessSession& session, std::string& error) {
         session.advance(1.0);
     }
     if (session.hasEnded()) return true;
-    if (frontEnd.openRoom(1, error) == automation::FrontEnd::Opened::Failed) return false;
+    if (!frontEnd.openRoom(1, error)) return false;
     // The back key in a room opens the exit popup; NO closes it.
     session.advance(1.5);
     session.pressBack();
@@ -65,11 +65,7 @@ bool frontEndTour(automation::HeadlessSession& session, std::string& error) {
 bool roomTour(automation::HeadlessSession& session, int room, std::string& error) {
     automation::FrontEnd frontEnd(session);
     if (!frontEnd.reachLevelSelection(error)) return false;
-    const automation::FrontEnd::Opened opened = frontEnd.openRoom(room, error);
-    if (opened != automation::FrontEnd::Opened::Room) {
-        if (opened == automation::FrontEnd::Opened::StandIn) error = kNotBuilt;
-        return false;
-    }
+    if (!frontEnd.openRoom(room, error)) return false;
     automation::ToolOffsets offsets;
     automation::RoomPlayer player(session, offsets, "room " + std::to_string(room));
     const automation::RoomPlay play = player.play();

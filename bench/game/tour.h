@@ -27,9 +27,6 @@ struct TourPlan {
 /// The front-end tour and one tour per room 1..8.
 std::vector<TourPlan> allTours();
 
-/// The error of a room tour whose room is still on its stand-in.
-inline constexpr const char* kNotBuilt = "not built yet";
-
 /// What the running scene shows: "start-up loading", "title", "level selection", "exit popup",
 /// "room loading", "room 1 BathRoomCleaning", ... ("" when nothing runs).
 std::string placeOf(engine::Runner& runner);

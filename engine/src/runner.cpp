@@ -162,6 +162,11 @@ Size Runner::winSize() const { return view_ ? view_->designResolutionSize() : de
 
 Size Runner::frameSize() const { return view_ ? view_->frameSize() : winSize(); }
 
+Size Runner::drawablePixels() const {
+    const Size pixels = renderer_->outputPixels();
+    return pixels.width > 0 && pixels.height > 0 ? pixels : frameSize();
+}
+
 Vec2 Runner::convertToGL(Vec2 viewPoint) const {
     return {viewPoint.x, winSize().height - viewPoint.y};
 }

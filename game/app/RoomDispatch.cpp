@@ -5,7 +5,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 
-bool openRoomScene(int roomNumber) {
+bool openRoomFromTable(int roomNumber) {
     const RoomEntry* room = findRoom(roomNumber);
     engine::Runner* runner = engine::Runner::instance();
     if (!room || !runner) return false;

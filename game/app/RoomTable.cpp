@@ -1,8 +1,6 @@
-// RoomTable: the table itself. Rows whose room is not built yet point at the stand-in scene;
-// replace `standIn<N>` by the room's `createScene` as each room lands.
+// RoomTable: the table itself, in room-number order.
 #include "app/RoomTable.h"
 
-#include "app/RoomStandIn.h"
 #include "rooms/BathRoomCleaning.h"
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/GarageCleaning.h"
@@ -14,20 +12,15 @@
 
 namespace {
 
-template <int Number>
-engine::Scene* standIn() {
-    return RoomStandIn::createScene(Number);
-}
-
 constexpr RoomEntry kRooms[kRoomCount] = {
-    {1, "BathRoomCleaning", "BATHROOM", RoomFamily::A, &BathRoomCleaning::createScene},
-    {2, "BedRoomCleaning", "BEDROOM", RoomFamily::B, &BedRoomCleaning::createScene},
-    {3, "OfficeCleaning", "OFFICE", RoomFamily::A, &OfficeCleaning::createScene},
-    {4, "KitchenCleaning", "KITCHEN", RoomFamily::A, &KitchenCleaning::createScene},
-    {5, "PoolCleaning", "POOL", RoomFamily::A, &PoolCleaning::createScene},
-    {6, "KidsRoomCleaning", "PLAYROOM", RoomFamily::B, &KidsRoomCleaning::createScene},
-    {7, "GardenCleaning", "GARDEN", RoomFamily::B, &GardenCleaning::createScene},
-    {8, "GarageCleaning", "GARAGE", RoomFamily::A, &GarageCleaning::createScene},
+    {1, "BathRoomCleaning", RoomFamily::A, &BathRoomCleaning::createScene},
+    {2, "BedRoomCleaning", RoomFamily::B, &BedRoomCleaning::createScene},
+    {3, "OfficeCleaning", RoomFamily::A, &OfficeCleaning::createScene},
+    {4, "KitchenCleaning", RoomFamily::A, &KitchenCleaning::createScene},
+    {5, "PoolCleaning", RoomFamily::A, &PoolCleaning::createScene},
+    {6, "KidsRoomCleaning", RoomFamily::B, &KidsRoomCleaning::createScene},
+    {7, "GardenCleaning", RoomFamily::B, &GardenCleaning::createScene},
+    {8, "GarageCleaning", RoomFamily::A, &GarageCleaning::createScene},
 };
 
 }  // namespace
@@ -35,9 +28,4 @@ constexpr RoomEntry kRooms[kRoomCount] = {
 const RoomEntry* findRoom(int number) {
     if (number < 1 || number > kRoomCount) return nullptr;
     return &kRooms[number - 1];
-}
-
-const char* roomCaption(int number) {
-    const RoomEntry* room = findRoom(number);
-    return room ? room->caption : "";
 }

@@ -1,8 +1,9 @@
-// RoomTable: room numbers 1 to 8, the scene class each one opens, the caption the level
-// selection shows under its house, and the room's family. The one place that changes when a
-// room lands: a room not built yet opens the shared stand-in (app/RoomStandIn.h).
-// Does not open anything itself: see app/RoomDispatch.h.
+// RoomTable: room numbers 1 to 8, the scene class each one opens and the room's family (the
+// captions the level selection shows are the state layer's: state/Rooms.h). The one place that
+// knows every room class. Does not open anything itself: see app/RoomDispatch.h.
 #pragma once
+
+#include "state/Rooms.h"
 
 namespace engine {
 class Scene;
@@ -15,15 +16,9 @@ enum class RoomFamily { A, B };
 struct RoomEntry {
     int number;                        ///< 1..8, the value of WhichLevel that opens it
     const char* sceneClass;            ///< the room's scene class
-    const char* caption;               ///< shown under the room's house on the level selection
     RoomFamily family;
     engine::Scene* (*createScene)();   ///< a new scene of the room (autoreleased)
 };
 
-/// Number of rooms.
-inline constexpr int kRoomCount = 8;
-
 /// The row of room `number`, or null outside 1..8.
 const RoomEntry* findRoom(int number);
-/// The caption of room `number`, or "" outside 1..8.
-const char* roomCaption(int number);

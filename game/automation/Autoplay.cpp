@@ -20,7 +20,6 @@ namespace {
 struct Totals {
     int finished = 0;
     int played = 0;
-    std::vector<int> notBuilt;
     int stages = 0;
     double gameSeconds = 0;
     long touches = 0;
@@ -32,10 +31,6 @@ std::string roomLabel(int number) { return "room " + std::to_string(number); }
 void printSummary(std::FILE* out, const Totals& totals, double wallSeconds) {
     std::fprintf(out, "summary: %d of %d rooms played finished; %d stages, %.1f s of game time, %ld touches, %.2f s wall",
                  totals.finished, totals.played, totals.stages, totals.gameSeconds, totals.touches, wallSeconds);
-    if (!totals.notBuilt.empty()) {
-        std::fprintf(out, "; not built yet:");
-        for (int n : totals.notBuilt) std::fprintf(out, " %d", n);
-    }
     std::fprintf(out, "\n");
     std::fflush(out);
 }
@@ -113,40 +108,32 @@ int runAutoplay(const SessionOptions& options, const AutoplayRequest& request, s
     int status = kAutoplayOk;
     for (std::size_t i = 0; i < request.rooms.size(); ++i) {
         const int number = request.rooms[i];
-        const FrontEnd::Opened opened = frontEnd.openRoom(number, error);
-        if (opened == FrontEnd::Opened::Failed) {
+        if (!frontEnd.openRoom(number, error)) {
             std::fprintf(err, "nestsweep: autoplay: %s %s\n", roomLabel(number).c_str(), error.c_str());
             status = kAutoplayFailed;
             break;
         }
-        if (opened == FrontEnd::Opened::StandIn) {
-            std::fprintf(out, "%s (%s): not built yet (its stand-in opened); skipped\n", roomLabel(number).c_str(),
-                         roomCaption(number));
-            totals.notBuilt.push_back(number);
-            if (!request.wholeHouse) status = kAutoplayFailed;
+        if (camera) camera->startRoom(number);
+        RoomPlayer player(session, offsets, roomLabel(number), request.limits, camera.get(), out);
+        const RoomPlay play = player.play();
+        ++totals.played;
+        totals.stages += static_cast<int>(play.stages.size());
+        totals.gameSeconds += play.gameSeconds;
+        totals.touches += play.touches;
+        totals.wallSeconds += play.wallSeconds;
+        std::fprintf(out, "%s (%s, %s): %s after %zu %ss, %.1f s of game time, %ld touches, %.2f s wall\n",
+                     roomLabel(number).c_str(), roomCaption(number), play.roomClass.c_str(),
+                     play.finished ? "level complete" : "NOT finished", play.stages.size(),
+                     *play.progressField ? play.progressField : "stage", play.gameSeconds, play.touches,
+                     play.wallSeconds);
+        std::string sheet;
+        if (camera && camera->finishRoom(sheet)) std::fprintf(out, "%s: contact sheet %s\n", roomLabel(number).c_str(), sheet.c_str());
+        if (play.finished) {
+            ++totals.finished;
         } else {
-            if (camera) camera->startRoom(number);
-            RoomPlayer player(session, offsets, roomLabel(number), request.limits, camera.get(), out);
-            const RoomPlay play = player.play();
-            ++totals.played;
-            totals.stages += static_cast<int>(play.stages.size());
-            totals.gameSeconds += play.gameSeconds;
-            totals.touches += play.touches;
-            totals.wallSeconds += play.wallSeconds;
-            std::fprintf(out, "%s (%s, %s): %s after %zu %ss, %.1f s of game time, %ld touches, %.2f s wall\n",
-                         roomLabel(number).c_str(), roomCaption(number), play.roomClass.c_str(),
-                         play.finished ? "level complete" : "NOT finished", play.stages.size(),
-                         *play.progressField ? play.progressField : "stage", play.gameSeconds, play.touches,
-                         play.wallSeconds);
-            std::string sheet;
-            if (camera && camera->finishRoom(sheet)) std::fprintf(out, "%s: contact sheet %s\n", roomLabel(number).c_str(), sheet.c_str());
-            if (play.finished) {
-                ++totals.finished;
-            } else {
-                std::fprintf(err, "nestsweep: autoplay: finding: %s\n", play.finding.c_str());
-                status = kAutoplayFailed;
-                if (!request.wholeHouse) break;
-            }
+            std::fprintf(err, "nestsweep: autoplay: finding: %s\n", play.finding.c_str());
+            status = kAutoplayFailed;
+            if (!request.wholeHouse) break;
         }
         const bool last = i + 1 == request.rooms.size();
         if (last) break;

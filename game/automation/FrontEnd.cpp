@@ -89,18 +89,18 @@ bool FrontEnd::reachLevelSelection(std::string& error) {
     return true;
 }
 
-FrontEnd::Opened FrontEnd::openRoom(int number, std::string& error) {
+bool FrontEnd::openRoom(int number, std::string& error) {
     auto* levels = findNode<LevelScreen>(session_.runner().runningScene());
     const char* caption = roomCaption(number);
     if (!levels || !*caption) {
         error = levels ? "there is no room " + std::to_string(number) : "the level selection is not running";
-        return Opened::Failed;
+        return false;
     }
     engine::Label* label = findCaption(levels, caption);
     engine::Node* house = label ? label->parent() : nullptr;
     if (!house) {
         error = std::string("no house with the caption ") + caption;
-        return Opened::Failed;
+        return false;
     }
     if (!hasArea(worldBox(*house))) {
         // The house is on the other page: the lit page arrow leads there.
@@ -115,7 +115,7 @@ FrontEnd::Opened FrontEnd::openRoom(int number, std::string& error) {
         house = label ? label->parent() : nullptr;
         if (!house) {
             error = "the level selection went away";
-            return Opened::Failed;
+            return false;
         }
     }
     const double end = session_.now() + kScreenChangeSeconds;
@@ -124,17 +124,19 @@ FrontEnd::Opened FrontEnd::openRoom(int number, std::string& error) {
     const engine::Rect box = worldBox(*house);
     if (!hasArea(box)) {
         error = std::string("the house ") + caption + " does not show";
-        return Opened::Failed;
+        return false;
     }
     tap(box.midX(), box.midY());
     const double leave = session_.now() + kScreenChangeSeconds;
     while (runningLayerClass() == "LevelScreen" && session_.now() < leave && session_.step()) {
     }
     session_.step();
-    if (ScreenLook::of(session_.runner()).inRoom) return Opened::Room;
-    if (runningLayerClass() == "RoomStandIn") return Opened::StandIn;
-    error = std::string("tapping the house ") + caption + " opened " + runningLayerClass();
-    return Opened::Failed;
+    const RoomEntry* room = findRoom(number);
+    const std::string opened = runningLayerClass();
+    if (room && opened == room->sceneClass && ScreenLook::of(session_.runner()).inRoom) return true;
+    error = std::string("tapping the house ") + caption + " opened " + (opened.empty() ? "nothing" : opened) +
+            ", not " + (room ? room->sceneClass : "a room");
+    return false;
 }
 
 bool FrontEnd::backToLevelSelection(std::string& error) {

@@ -1,8 +1,8 @@
 // FrontEnd: the way into a room and out again, as a child goes it: the app starts and its
 // start-up screen counts up, the title screen's play button is tapped, on the level selection
 // the page arrow is tapped when the room's house is on the other page, then the house (found
-// by the caption under it, from the room table); after the room the panel's rooms button, and
-// out of a room not built yet (its stand-in) the back key and YES on the exit popup.
+// by the caption under it); after the room the panel's rooms button, or the back key and YES on
+// the exit popup.
 // Knows the front-end screens, no room.
 #pragma once
 
@@ -20,11 +20,11 @@ public:
     /// `error` set when it does not get there.
     bool reachLevelSelection(std::string& error);
 
-    enum class Opened { Room, StandIn, Failed };
-    /// From the level selection into room `number` (1..8).
-    Opened openRoom(int number, std::string& error);
+    /// From the level selection into room `number` (1..8): true once the room's own scene class
+    /// (the room table's) runs; false with `error` set when the house opened anything else.
+    bool openRoom(int number, std::string& error);
 
-    /// From a room (panel open or not) or a stand-in back to the level selection.
+    /// From a room (panel open or not) back to the level selection.
     bool backToLevelSelection(std::string& error);
 
     /// The class of the running layer ("" when nothing runs).

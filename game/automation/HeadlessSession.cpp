@@ -3,11 +3,8 @@
 
 #include <cmath>
 
-#include "app/AppDelegate.h"
-#include "app/DesktopBridge.h"
-#include "app/Globals.h"
+#include "app/start/AppStart.h"
 #include "automation/ScriptRecorder.h"
-#include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/runner.h"
 #include "headless/headless_backend.h"
 #ifdef NESTSWEEP_AUTOMATION_SHOTS
@@ -16,18 +13,17 @@
 
 namespace automation {
 
-HeadlessSession::HeadlessSession(const SessionOptions& options)
-    : network_(std::make_unique<bridge::DesktopAdNetwork>(options.adNetwork)),
-      bridge_(std::make_unique<DesktopBridge>(*network_)) {
-    // The globals outlive scenes; a second session in one process starts as the first did.
-    WhichLevel = 0;
-    isRectAdopen = false;
-    RateUsManage = false;
-    adHarborRewardListener = nullptr;
+HeadlessSession::HeadlessSession(const SessionOptions& options) {
+    app::AppPlatform platform;
+    platform.javaSide = app::JavaSide::SimulatedAdNetwork;
+    platform.adNetwork = options.adNetwork;
+    if (!options.assetFolder.empty()) platform.assetRoots.push_back(options.assetFolder);
+    platform.settingsFolder = options.settingsFolder;
+    app_ = std::make_unique<app::AppStart>(platform);
 
     headless::HeadlessOptions backendOptions;
-    if (!options.assetFolder.empty()) backendOptions.assetRoots.push_back(options.assetFolder);
-    backendOptions.settingsFolder = options.settingsFolder;
+    backendOptions.assetRoots = platform.assetRoots;
+    backendOptions.settingsFolder = platform.settingsFolder;
     backendOptions.frameSize = options.windowSize;
     backend_ = std::make_unique<headless::HeadlessBackend>(backendOptions);
     engine::RunnerConfig config = backend_->config();
@@ -39,29 +35,26 @@ HeadlessSession::HeadlessSession(const SessionOptions& options)
 #endif
     runner_ = std::make_unique<engine::Runner>(config);
     runner_->random().seed(options.seed);
-    bridge_->attachClock(*runner_);
 }
 
 HeadlessSession::~HeadlessSession() {
-    bridge_->detachClock();
     runner_.reset();  // every node goes with it, before the application it may call
     app_.reset();
     textMeasure_.reset();
     backend_.reset();
-    bridge_.reset();
-    isRectAdopen = false;
-    adHarborRewardListener = nullptr;
 }
 
 bool HeadlessSession::startApp() {
-    auto app = std::make_unique<AppDelegate>();
-    app->initGLContextAttrs();
-    const bool started = app->applicationDidFinishLaunching();
-    app_ = std::move(app);
-    return started;
+    app_->initGLContextAttrs();
+    return app_->applicationDidFinishLaunching();
 }
 
-void HeadlessSession::runScene(engine::Scene* scene) { runner_->runWithScene(scene); }
+void HeadlessSession::runScene(engine::Scene* scene) {
+    app_->attachTo(*runner_);
+    runner_->runWithScene(scene);
+}
+
+bridge::DesktopAdNetwork& HeadlessSession::adNetwork() { return *app_->adNetwork(); }
 
 bool HeadlessSession::step() {
     if (hasEnded()) return false;

@@ -1,10 +1,10 @@
 // HeadlessSession: one headless run of the game for the automation tools (the script runner,
-// the player bot, the demo): the headless backend on a virtual clock, the engine, the desktop
-// stand-in for the ad network behind the ad bridge, the application started on it, one finger
+// the player bot, the demo): the headless backend on a virtual clock, the engine, the game wired
+// as on the desktop by the app start (the simulated ad network behind the ad bridge), one finger
 // and the back key at design points, fixed 1/60 s frames. Screenshots go through a
 // ScreenCapture the caller attaches (automation/ScreenCapture.h).
 // Does not decide what to do: its callers do. One session at a time (the engine allows one
-// runner, the bridge one desktop stand-in).
+// runner, the bridge one app start).
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,9 @@ class HeadlessBackend;
 namespace bridge {
 class DesktopAdNetwork;
 }
-class DesktopBridge;
+namespace app {
+class AppStart;
+}
 namespace engine {
 class FontRenderer;
 }
@@ -53,7 +55,8 @@ public:
     /// The touch id of the session's one finger.
     static constexpr int kFingerId = 0;
 
-    /// Builds the backend, the engine and the ad stand-in, and resets the game's globals.
+    /// Wires the game (the app start: the simulated ad network, the game's globals reset) and
+    /// builds the backend and the engine.
     explicit HeadlessSession(const SessionOptions& options);
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
@@ -62,7 +65,8 @@ public:
 
     /// Starts the game's application (AppDelegate); false when it refused to start.
     bool startApp();
-    /// Runs `scene` without the application (tests of the automation on a scene of their own).
+    /// Runs `scene` without the application delegate (tests of the automation on a scene of
+    /// their own); the wiring of the app start holds for it.
     void runScene(engine::Scene* scene);
 
     /// One frame of 1/60 s; false (nothing done) once the application has ended.
@@ -99,6 +103,8 @@ public:
     engine::Runner& runner() { return *runner_; }
     /// The headless backend (its recording audio device knows which loops play).
     headless::HeadlessBackend& backend() { return *backend_; }
+    /// The simulated ad network behind the ad bridge.
+    bridge::DesktopAdNetwork& adNetwork();
 
     /// Every later frame, touch and back key is written to `recorder` as script lines (null:
     /// none). Not owned; it must outlive the session or be detached first.
@@ -109,12 +115,10 @@ public:
 private:
     engine::Vec2 toView(engine::Vec2 designPoint) const;
 
-    std::unique_ptr<bridge::DesktopAdNetwork> network_;
-    std::unique_ptr<DesktopBridge> bridge_;
+    std::unique_ptr<app::AppStart> app_;
     std::unique_ptr<headless::HeadlessBackend> backend_;
     std::unique_ptr<engine::FontRenderer> textMeasure_;  // null: the backend's fixed-width rule
     std::unique_ptr<engine::Runner> runner_;
-    std::unique_ptr<engine::Application> app_;
     ScriptRecorder* recorder_ = nullptr;
     std::function<void()> frameObserver_;
     Stepper stepper_;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/RoomStandIn.h"
 #include "app/RoomTable.h"
 #include "automation/FindNode.h"
 #include "automation/MonkeyHands.h"
@@ -49,9 +48,8 @@ constexpr double kBackWeightWhereItEnds = 0.6;
 // What a touch aims at: anywhere, a sprite, a hint, a button.
 constexpr double kAimWeights[4] = {25, 42, 25, 8};
 
-// How long a room is played before the monkey goes on (events), and the stand-in.
+// How long a room is played before the monkey goes on (events).
 constexpr int kRoomEventsLow = 60, kRoomEventsHigh = 220;
-constexpr int kStandInEventsLow = 3, kStandInEventsHigh = 10;
 constexpr double kRoomSecondsLimit = 150.0;
 // Now and then a grown-up helps: in one visit of a built room in kHelpedVisit, once the child
 // has played half its events there, the player bot plays the room on to its panel (one long
@@ -347,7 +345,7 @@ private:
 
     // --- Going from room to room ------------------------------------------------------------------
 
-    // Coverage, and a new room's budget when a room or a stand-in has just come.
+    // Coverage, and a new room's budget when a room has just come.
     void noteScreen(const ScreenLook& look) {
         if (look.layerClass == lastLayer_) {
             if (room_) noteProgress(look);
@@ -356,11 +354,8 @@ private:
         lastLayer_ = look.layerClass;
         room_ = nullptr;
         int number = 0;
-        engine::Scene* scene = session_->runner().runningScene();
         if (look.inRoom) {
             for (int n = 1; n <= kRoomCount && !number; ++n) number = look.layerClass == findRoom(n)->sceneClass ? n : 0;
-        } else if (auto* standIn = findNode<RoomStandIn>(scene)) {
-            number = standIn->roomNumber;
         }
         if (number < 1 || number > kRoomCount) return;
         room_ = &report_.rooms[number];
@@ -369,9 +364,8 @@ private:
         roomEvents_ = 0;
         roomStartedAt_ = session_->now();
         panelSeen_ = false;
-        roomBudget_ = look.inRoom ? random_.between(kRoomEventsLow, kRoomEventsHigh)
-                                  : random_.between(kStandInEventsLow, kStandInEventsHigh);
-        helped_ = look.inRoom && ++builtRoomVisits_ % kHelpedVisit == 0;
+        roomBudget_ = random_.between(kRoomEventsLow, kRoomEventsHigh);
+        helped_ = ++builtRoomVisits_ % kHelpedVisit == 0;
         wantedRoom_ = number % kRoomCount + 1;
         noteProgress(look);
     }
@@ -445,7 +439,7 @@ private:
     std::unique_ptr<MonkeyHands> hands_;
 
     std::string lastLayer_;
-    RoomCoverage* room_ = nullptr;  // the room (or stand-in) running, else null
+    RoomCoverage* room_ = nullptr;  // the room running, else null
     long roomEvents_ = 0;
     long roomBudget_ = 0;
     double roomStartedAt_ = 0;

@@ -37,7 +37,7 @@ struct MonkeyOptions {
 struct RoomCoverage {
     std::string sceneClass;
     long entries = 0;
-    const char* progressField = "";  ///< "stage", "toolNumber" or "" (the stand-in)
+    const char* progressField = "";  ///< "stage" or "toolNumber"
     int highestProgress = 0;
     long panelsOpened = 0;           ///< times its level-complete panel opened
 };

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "app/RoomTable.h"
 #include "automation/HeadlessSession.h"
 #include "automation/SceneDump.h"
@@ -28,9 +28,9 @@ TestInvariant& testInvariant() {
     return invariant;
 }
 
-// The screens a running layer may be, besides the rooms of the room table and the stand-in.
+// The screens a running layer may be, besides the rooms of the room table.
 constexpr const char* kScreenClasses[] = {"Loding_Screen_funGame", "MainScreen", "LevelScreen",
-                                          "LoadingScreen", "RoomStandIn"};
+                                          "LoadingScreen"};
 
 engine::Node* runningLayer(engine::Runner& runner) {
     engine::Scene* scene = runner.runningScene();
@@ -127,8 +127,16 @@ std::string InvariantChecker::checkRunningLayer() const {
     for (const char* screen : kScreenClasses) {
         if (layer == screen) return "";
     }
+    // A room is the one WhichLevel names: every way into a room (the level selection, the room
+    // loading screen) opens the room of that number, and the bedroom sets it to its own.
+    // (The panel's next button moves WhichLevel on as it leaves: not checked during a switch.)
+    const RoomEntry* picked = findRoom(WhichLevel);
+    const bool switching = runner.isInTransition() || runner.isSceneSwitchPending();
     for (int number = 1; number <= kRoomCount; ++number) {
-        if (layer == findRoom(number)->sceneClass) return "";
+        if (layer != findRoom(number)->sceneClass) continue;
+        if (switching || (picked && picked->number == number)) return "";
+        return "the running room is a " + layer + " but WhichLevel is " + std::to_string(WhichLevel) +
+               (picked ? std::string(" (") + picked->sceneClass + ")" : std::string(" (no room)"));
     }
     return "the running layer is a " + layer + ", not one of the game's screens or rooms";
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Globals.h"              // adHarborRewardListener
+#include "state/Globals.h"              // adHarborRewardListener
 #include "bridge/IconAdRect.h"
 #include "bridge/JavaClasses.h"       // the ad SDK class name setting
 #include "bridge/JavaStaticCaller.h"

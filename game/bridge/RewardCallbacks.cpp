@@ -4,7 +4,7 @@
 #include <atomic>   // the SDK may call from several threads at once
 #include <memory>   // the pending-slot token shared by the copies of a task
 
-#include "app/Globals.h"                    // adHarborRewardListener, read on the main thread
+#include "state/Globals.h"                    // adHarborRewardListener, read on the main thread
 #include "bridge/AdHarborRewardListener.h"
 #include "bridge/BridgeLog.h"
 #include "bridge/MainThreadPost.h"

@@ -7,7 +7,7 @@
 #include "engine/sprite.h"
 #include "rooms/BathRoomTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 using namespace bathroom;
@@ -58,7 +58,7 @@ void BathRoomCleaning::buildMainView() {
     tubOutsideWater->setOpacity(0);
     for (int n = 1; n <= static_cast<int>(std::size(kWallStains)); ++n) {
         const Vec2 at = kWallStains[n - 1];
-        wallStains.add(addSprite(rooms::numbered(kWallStainPicture, n), at, 0));
+        wallStains.add(addSprite(uikit::numbered(kWallStainPicture, n), at, 0));
         sprayDrops.add(addSprite(kSprayDropPicture, at, 0));  // right after its stain
         sprayDrops[n]->setOpacity(0);
     }
@@ -251,7 +251,7 @@ void BathRoomCleaning::dragDroppedItem() {
     const bool placed = placeAt(place, [this, item, n, place] {
         item->setLocalZOrder(0);
         Show_ToolParticle(place);
-        item->setTexture(rooms::numbered(kPlacedItemPicture, n));
+        item->setTexture(uikit::numbered(kPlacedItemPicture, n));
         selectedIndex = 0;
         playEffect("ObjectPutSnd.mp3");
     });

@@ -9,7 +9,7 @@
 #include "rooms/BathRoomCleaning.h"
 #include "rooms/BathRoomTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -34,7 +34,7 @@ void BathRoomCleaning::buildTubCloseUp() {
     tapClosed = addSprite(kTapClosed, tubPopup);
     for (const Vec2 at : kLiquidDrops) {
         const int colour = engine::randomInt(1, 2);  // each drop pink or green, even odds
-        engine::Sprite* drop = addSprite(rooms::numbered(kLiquidDropPicture, colour), at, 0, tubPopup);
+        engine::Sprite* drop = addSprite(uikit::numbered(kLiquidDropPicture, colour), at, 0, tubPopup);
         drop->setScale(0);
         liquidDrops.add(drop);
     }

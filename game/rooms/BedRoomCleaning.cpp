@@ -5,13 +5,13 @@
 
 #include <cstdio>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/actions.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "rooms/BedRoomTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -92,7 +92,7 @@ void BedRoomCleaning::buildMainView() {
     addGroup(misplacedObjects, kMisplacedPicture, kMisplacedObjects, kSceneZ);
     for (int n = 1; n <= static_cast<int>(std::size(kCobwebs)); ++n) {
         cobwebs.add(addSprite(kCobwebPicture, kCobwebs[n - 1], kSceneZ));
-        floorStains.add(addSprite(rooms::numbered(kFloorStainPicture, n), kFloorStains[n - 1], kSceneZ));
+        floorStains.add(addSprite(uikit::numbered(kFloorStainPicture, n), kFloorStains[n - 1], kSceneZ));
     }
     addGroup(wetStains, kWetStainPicture, kWetStains, kSceneZ);
     addGroup(clothes, kClothesPicture, kClothes, kSceneZ);

@@ -4,7 +4,7 @@
 // The lock state of a style is its badge's opacity: 0 means unlocked (style 1 always is).
 #include <vector>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/AdHarbor.h"
 #include "engine/actions.h"
 #include "engine/runner.h"
@@ -12,7 +12,7 @@
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/BedRoomTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -223,9 +223,9 @@ void BedRoomCleaning::applyStyle(int category, int style) {
     playEffect("DressupSound.mp3");
     dressUp[static_cast<std::size_t>(category)].doneButton->setOpacity(255);
     if (category == kPillows) {
-        bedPillow->setTexture(rooms::numbered(kPillowPicture, style));
+        bedPillow->setTexture(uikit::numbered(kPillowPicture, style));
     } else {
-        bedSheet->setTexture(rooms::numbered(kBedsheetPicture, style));
+        bedSheet->setTexture(uikit::numbered(kBedsheetPicture, style));
         hudLayer->func_HideBtns();
     }
 }

@@ -7,7 +7,7 @@
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/BedRoomTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -37,7 +37,7 @@ void BedRoomCleaning::buildPhotoCloseUp() {
     const int deal = engine::randomInt(1, 3);
     for (int k = 1; k <= kPieceCount; ++k) {
         pieceStarts[static_cast<std::size_t>(k)] = design(kPieceStartDeals[deal - 1][k - 1]);
-        loosePieces.add(addSprite(rooms::numbered(kLoosePiecePicture, k), kPieceStartDeals[deal - 1][k - 1], 0,
+        loosePieces.add(addSprite(uikit::numbered(kLoosePiecePicture, k), kPieceStartDeals[deal - 1][k - 1], 0,
                                   photoPopup));
     }
     addGroup(placedPieces, kPlacedPiecePicture, kPieceTargets, 0, photoPopup);

@@ -10,7 +10,7 @@
 #include "rooms/GarageCleaning.h"
 #include "rooms/GarageTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -37,7 +37,7 @@ void GarageCleaning::buildCar() {
     addGroup(looseParts, kLoosePartPicture, kLooseParts, 0, car);
     for (const Vec2 at : kCarSoapDrops) {
         const int colour = engine::randomInt(1, 2);  // each drop pink or green, even odds
-        engine::Sprite* drop = addSprite(rooms::numbered(kSoapDropPicture, colour), at, 0);
+        engine::Sprite* drop = addSprite(uikit::numbered(kSoapDropPicture, colour), at, 0);
         drop->setScale(0);
         carSoapDrops.add(drop);
     }

@@ -9,7 +9,7 @@
 #include "engine/sprite.h"
 #include "rooms/GarageTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 using namespace garage;
@@ -58,7 +58,7 @@ void GarageCleaning::buildMainView() {
     helmet = addSprite(kHelmet);
     for (int n = 1; n <= static_cast<int>(std::size(kWallDirts)); ++n) {
         const Vec2 at = kWallDirts[n - 1];
-        wallDirts.add(addSprite(rooms::numbered(kWallDirtPicture, n), at, 0));
+        wallDirts.add(addSprite(uikit::numbered(kWallDirtPicture, n), at, 0));
         sprayFilms.add(addSprite(kSprayFilmPicture, at, 0));  // right after its spot
         sprayFilms[n]->setOpacity(0);
     }
@@ -75,7 +75,7 @@ void GarageCleaning::buildOilStains() {
         const engine::Size size = stain->contentSize();
         const Vec2 centre{size.width * 0.5f, size.height * 0.5f};
         const int colour = engine::randomInt(1, 2);  // each drop pink or green, even odds
-        engine::Sprite* drop = engine::Sprite::create(rooms::numbered(kSoapDropPicture, colour));
+        engine::Sprite* drop = engine::Sprite::create(uikit::numbered(kSoapDropPicture, colour));
         drop->setPosition(centre);
         drop->setScale(0);
         stain->addChild(drop);
@@ -95,11 +95,11 @@ void GarageCleaning::buildOilStains() {
 
 void GarageCleaning::buildObjects() {
     for (int n = 1; n <= static_cast<int>(std::size(kObjects)); ++n) {
-        engine::Sprite* target = addSprite(rooms::numbered(kObjectTargetPicture, n), kObjectTargets[n - 1], 0);
+        engine::Sprite* target = addSprite(uikit::numbered(kObjectTargetPicture, n), kObjectTargets[n - 1], 0);
         target->setColor(engine::Color3B::Black);
         target->setOpacity(0);
         objectTargets.add(target);
-        objects.add(addSprite(rooms::numbered(kObjectPicture, n), kObjects[n - 1], 0));
+        objects.add(addSprite(uikit::numbered(kObjectPicture, n), kObjects[n - 1], 0));
     }
 }
 

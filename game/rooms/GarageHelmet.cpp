@@ -9,7 +9,7 @@
 #include "rooms/GarageCleaning.h"
 #include "rooms/GarageTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 using namespace garage;

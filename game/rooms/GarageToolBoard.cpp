@@ -6,7 +6,7 @@
 #include "rooms/GarageCleaning.h"
 #include "rooms/GarageTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 using namespace garage;
@@ -20,8 +20,8 @@ void GarageCleaning::buildToolBoardCloseUp() {
     engine::Sprite* backdrop = addSprite(kBoardBackdrop, toolBoardPopup);
     backdrop->setPosition(kBoardBackdrop.at);  // raw: centred
     for (int n = 1; n <= static_cast<int>(std::size(kOutlines)); ++n) {
-        outlines.add(addSprite(rooms::numbered(kOutlinePicture, n), kOutlines[n - 1], 0, toolBoardPopup));
-        engine::Sprite* tool = addSprite(rooms::numbered(kBoardToolPicture, n), kBoardToolWork, 0, toolBoardPopup);
+        outlines.add(addSprite(uikit::numbered(kOutlinePicture, n), kOutlines[n - 1], 0, toolBoardPopup));
+        engine::Sprite* tool = addSprite(uikit::numbered(kBoardToolPicture, n), kBoardToolWork, 0, toolBoardPopup);
         tool->setPosition(design(kBoardToolWork, kToolWaits));
         tool->setScale(0);
         boardTools.add(tool);

@@ -10,7 +10,7 @@
 #include "rooms/GardenCleaning.h"
 #include "rooms/GardenTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -132,7 +132,7 @@ void GardenCleaning::enterPaintPots() {
 }
 
 void GardenCleaning::closeBench() {
-    benchPaint->setTexture(rooms::numbered(kBenchPaintPicture, paintIndex));
+    benchPaint->setTexture(uikit::numbered(kBenchPaintPicture, paintIndex));
     benchPaint->setOpacity(255);
     benchDust->setOpacity(0);
     benchCrack->setOpacity(0);
@@ -397,7 +397,7 @@ void GardenCleaning::pickPaintPot() {
         hudLayer->func_HideBtns();
         // A colour never sprayed starts from an empty layer; one sprayed before keeps what is on.
         if (!paintUsed[static_cast<std::size_t>(k)]) paintLayer->setOpacity(0);
-        paintLayer->setTexture(rooms::numbered(kPaintLayerPattern, k));
+        paintLayer->setTexture(uikit::numbered(kPaintLayerPattern, k));
         potSmoke[static_cast<std::size_t>(k)]->start();
         return;
     }

@@ -9,7 +9,7 @@
 #include "engine/sprite.h"
 #include "rooms/GardenTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -68,7 +68,7 @@ bool GardenCleaning::meets(const engine::Node* a, const engine::Node* b) const {
 }
 
 bool GardenCleaning::touchedLive(const engine::Node* node) const {
-    return isLive(node) && rooms::boxHolds(node, inParent(node, touchPoint));
+    return isLive(node) && uikit::boxHolds(node, inParent(node, touchPoint));
 }
 
 // --- Set-up ---------------------------------------------------------------------------------------
@@ -104,9 +104,9 @@ void GardenCleaning::buildMainView() {
     addGroup(fenceStains, kFenceStainPicture, kFenceStains, 0);
     for (int k = 1; k <= kLitterCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
-        dryLitter.add(addSprite(rooms::numbered(kDryLitterPicture, k), kDryLitter[k - 1], 0));
+        dryLitter.add(addSprite(uikit::numbered(kDryLitterPicture, k), kDryLitter[k - 1], 0));
         dryHomes[slot] = design(kDryLitter[k - 1]);
-        wetLitter.add(addSprite(rooms::numbered(kWetLitterPicture, k), kWetLitter[k - 1], 0));
+        wetLitter.add(addSprite(uikit::numbered(kWetLitterPicture, k), kWetLitter[k - 1], 0));
         wetHomes[slot] = design(kWetLitter[k - 1]);
     }
     fountain = addSprite(kFountain);

@@ -12,7 +12,7 @@
 #include "rooms/GardenCleaning.h"
 #include "rooms/GardenTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -191,7 +191,7 @@ void GardenCleaning::digPot(int k) {
         engine::CallFunc::create([this] { shovelHome(); }),
     }));
     std::vector<std::string> frames;
-    for (int n = 1; n <= kSoilFrames; ++n) frames.push_back(rooms::numbered(kSoilFramePattern, n));
+    for (int n = 1; n <= kSoilFrames; ++n) frames.push_back(uikit::numbered(kSoilFramePattern, n));
     soils[k]->runAction(engine::Sequence::create({
         engine::DelayTime::create(kSoilWait),
         engine::FadeIn::create(kSoilFadeSeconds),

@@ -10,7 +10,7 @@
 #include "rooms/GardenCleaning.h"
 #include "rooms/GardenTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -79,7 +79,7 @@ void GardenCleaning::buildPipeBoard() {
                 shown = true;
             }
         }
-        engine::Sprite* piece = addSprite(rooms::numbered(kPipePiecePicture, k), at, 0, pipeBoardLayer);
+        engine::Sprite* piece = addSprite(uikit::numbered(kPipePiecePicture, k), at, 0, pipeBoardLayer);
         if (!shown) piece->setOpacity(0);
         pipePieces.add(piece);
     }

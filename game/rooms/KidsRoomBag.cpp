@@ -7,7 +7,7 @@
 #include "rooms/KidsRoomCleaning.h"
 #include "rooms/KidsRoomTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -33,9 +33,9 @@ void KidsRoomCleaning::buildBagCloseUp() {
     engine::Sprite* backdrop = addSprite(kBagBackdrop, bagPopup);
     backdrop->setPosition(kBagBackdrop.at);  // unscaled: centred
     for (int n = 1; n <= static_cast<int>(std::size(kTableThings)); ++n) {
-        tableThings.add(addSprite(rooms::numbered(kTableThingPicture, n), kTableThings[n - 1], 0, bagPopup));
+        tableThings.add(addSprite(uikit::numbered(kTableThingPicture, n), kTableThings[n - 1], 0, bagPopup));
         engine::Sprite* packed =
-            addSprite(rooms::numbered(kPackedThingPicture, n), kPackedThings[n - 1], kPackedThingZ, bagPopup);
+            addSprite(uikit::numbered(kPackedThingPicture, n), kPackedThings[n - 1], kPackedThingZ, bagPopup);
         packed->setOpacity(0);
         packedThings.add(packed);
     }

@@ -10,7 +10,7 @@
 #include "engine/sprite.h"
 #include "rooms/KidsRoomTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 using namespace playroom;
@@ -121,14 +121,14 @@ void KidsRoomCleaning::buildMainView() {
     blueBinTarget = addSprite(kBlueBinTarget);
     blueBinTarget->setColor(kBlueTint);
     for (int n = 1; n <= static_cast<int>(std::size(kDryLitter)); ++n) {
-        dryLitter.add(addSprite(rooms::numbered(kDryLitterPicture, n), kDryLitter[n - 1], 0));
-        wetLitter.add(addSprite(rooms::numbered(kWetLitterPicture, n), kWetLitter[n - 1], 0));
+        dryLitter.add(addSprite(uikit::numbered(kDryLitterPicture, n), kDryLitter[n - 1], 0));
+        wetLitter.add(addSprite(uikit::numbered(kWetLitterPicture, n), kWetLitter[n - 1], 0));
     }
     for (int n = 1; n <= static_cast<int>(std::size(kToyPlaces)); ++n) {
-        engine::Sprite* ghost = addSprite(rooms::numbered(kToyPlacePicture, n), kToyPlaces[n - 1], 0);
+        engine::Sprite* ghost = addSprite(uikit::numbered(kToyPlacePicture, n), kToyPlaces[n - 1], 0);
         ghost->setOpacity(kGhostOpacity);
         toyPlaces.add(ghost);
-        misplacedToys.add(addSprite(rooms::numbered(kMisplacedToyPicture, n), kMisplacedToys[n - 1], 0));
+        misplacedToys.add(addSprite(uikit::numbered(kMisplacedToyPicture, n), kMisplacedToys[n - 1], 0));
     }
     mirror = addSprite(kMirror);
     mirrorCrack = addSprite(kMirrorCrack);

@@ -7,7 +7,7 @@
 #include "rooms/KidsRoomCleaning.h"
 #include "rooms/KidsRoomTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -34,7 +34,7 @@ void KidsRoomCleaning::buildMirrorCloseUp() {
     pieceDeal = engine::randomInt(1, 4);
     for (int n = 1; n <= kPieceCount; ++n) {
         pieceStarts[n] = kMirrorStartDeals[pieceDeal - 1][n - 1];
-        mirrorPieces.add(addSprite(rooms::numbered(kMirrorPiecePicture, n), pieceStarts[n], 0, mirrorPopup));
+        mirrorPieces.add(addSprite(uikit::numbered(kMirrorPiecePicture, n), pieceStarts[n], 0, mirrorPopup));
         slotMarkers.add(addSprite(kSlotMarkerPicture, kMirrorTargets[n - 1], kSlotMarkerZ, mirrorPopup));
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/sprite.h"
 #include "rooms/KitchenTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -52,17 +52,17 @@ void KitchenCleaning::buildMainView() {
     addGroup(kitchenBroomDirts, kBroomDirtPicture, kBroomDirts, 0);
     addGroup(kitchenMopDirts, kMopDirtPicture, kMopDirts, 0);
     for (int n = 1; n <= static_cast<int>(std::size(kShelfPlaces)); ++n) {
-        const std::string shelfLook = rooms::numbered(kShelfObjectPicture, n);
+        const std::string shelfLook = uikit::numbered(kShelfObjectPicture, n);
         engine::Sprite* onShelf = addSprite(shelfLook, kShelfPlaces[n - 1], 0);
         onShelf->setVisible(false);
         shelfObjects.add(onShelf);
         engine::Sprite* dropped = addSprite(shelfLook, kDroppedPlaces[n - 1], 0);  // right after it
-        if (n != kObjectWithoutDroppedLook) dropped->setTexture(rooms::numbered(kDroppedObjectPicture, n));
+        if (n != kObjectWithoutDroppedLook) dropped->setTexture(uikit::numbered(kDroppedObjectPicture, n));
         droppedObjects.add(dropped);
     }
     for (int n = 1; n <= kTrashPairs; ++n) {
-        dryTrash.add(addSprite(rooms::numbered(kDryTrashPicture, n), kDryTrash[n - 1], 0));
-        wetTrash.add(addSprite(rooms::numbered(kWetTrashPicture, n), kWetTrash[n - 1], 0));
+        dryTrash.add(addSprite(uikit::numbered(kDryTrashPicture, n), kDryTrash[n - 1], 0));
+        wetTrash.add(addSprite(uikit::numbered(kWetTrashPicture, n), kWetTrash[n - 1], 0));
         trashInPickOrder_.add(dryTrash[n]);  // within a pair the dry piece is tried first
         trashInPickOrder_.add(wetTrash[n]);
     }

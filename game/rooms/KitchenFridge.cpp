@@ -9,7 +9,7 @@
 #include "rooms/KitchenCleaning.h"
 #include "rooms/KitchenTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -29,7 +29,7 @@ void KitchenCleaning::buildFridgeCloseUp() {
     fridgeDirt = addSprite(kFridgeDirt, fridgePopup);
     addGroup(fridgeTrash, kFridgeTrashPicture, kFridgeTrash, 0, fridgePopup);
     for (int n = 1; n <= kArrangeCount; ++n) {
-        const std::string picture = rooms::numbered(kArrangePicture, n);
+        const std::string picture = uikit::numbered(kArrangePicture, n);
         engine::Sprite* shadow = addSprite(picture, kArrangePlaces[n - 1], kShadowZ, fridgePopup);
         shadow->setColor(engine::Color3B::Black);
         shadow->setOpacity(0);

@@ -10,7 +10,7 @@
 #include "rooms/KitchenCleaning.h"
 #include "rooms/KitchenTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -28,7 +28,7 @@ void KitchenCleaning::buildSinkCloseUp() {
     sinkTowelDirt = addSprite(kSinkTowelDirt, sinkPopup);
     for (const Vec2 at : kSinkDrops) {
         const int colour = engine::randomInt(1, 2);  // each drop pink or green, even odds
-        engine::Sprite* drop = addSprite(rooms::numbered(kSinkDropPicture, colour), at, 0, sinkPopup);
+        engine::Sprite* drop = addSprite(uikit::numbered(kSinkDropPicture, colour), at, 0, sinkPopup);
         drop->setScale(0);
         sinkDrops.add(drop);
     }

@@ -8,7 +8,7 @@
 #include "rooms/OfficeCleaning.h"
 #include "rooms/OfficeTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;

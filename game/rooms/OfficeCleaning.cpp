@@ -9,7 +9,7 @@
 #include "engine/sprite.h"
 #include "rooms/OfficeTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;

@@ -3,7 +3,7 @@
 #include "engine/sprite.h"
 #include "rooms/OfficeCleaning.h"
 #include "rooms/OfficeTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 using namespace office;
@@ -37,7 +37,7 @@ void OfficeCleaning::fitKeyPart() {
     if (!part) return;
     const bool placed = placeAt(design(kKeyPartPlaces[n - 1]), [this, part, n] {
         Show_ToolParticle(positionInRoom(part));
-        if (n == kKeyPartWithTrayPicture) part->setTexture(rooms::numbered(kKeyPartPicture, n));
+        if (n == kKeyPartWithTrayPicture) part->setTexture(uikit::numbered(kKeyPartPicture, n));
         selectedIndex = 0;
         playEffect("ObjectPutSnd.mp3");
     });

@@ -7,7 +7,7 @@
 #include "rooms/OfficeCleaning.h"
 #include "rooms/OfficeTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 using namespace office;

@@ -5,7 +5,7 @@
 #include "engine/sprite.h"
 #include "rooms/OfficeCleaning.h"
 #include "rooms/OfficeTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 using namespace office;
@@ -15,8 +15,8 @@ void OfficeCleaning::buildMouseCloseUp() {
     backdrop->setPosition(kMouseBackdrop.at);  // raw: centred
     mouseBody = addSprite(kMouseBody, mousePopup);
     for (int n = 1; n <= static_cast<int>(std::size(kBrokenParts)); ++n) {
-        brokenParts.add(addSprite(rooms::numbered(kBrokenPartPicture, n), kBrokenParts[n - 1], 0, mousePopup));
-        engine::Sprite* part = addSprite(rooms::numbered(kNewPartPicture, n), kNewParts[n - 1], 0, mousePopup);
+        brokenParts.add(addSprite(uikit::numbered(kBrokenPartPicture, n), kBrokenParts[n - 1], 0, mousePopup));
+        engine::Sprite* part = addSprite(uikit::numbered(kNewPartPicture, n), kNewParts[n - 1], 0, mousePopup);
         part->setScale(0);  // grows in for stage 20
         newParts.add(part);
     }

@@ -11,7 +11,7 @@
 #include "engine/sprite.h"
 #include "rooms/PoolTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -60,7 +60,7 @@ void PoolCleaning::buildMainView() {
     poolWater->setOpacity(0);
     for (const Vec2 at : kMopDirts) {
         const int picture = std::min(mopDirts.count() + 1, kMopDirtPictures);  // 7 and 8 reuse 6
-        mopDirts.add(addSprite(rooms::numbered(kMopDirtPicture, picture), at, 0));
+        mopDirts.add(addSprite(uikit::numbered(kMopDirtPicture, picture), at, 0));
     }
     addGroup(broomDirts, kBroomDirtPicture, kBroomDirts, 0);
     for (int n = kFirstLateBroomDirt; n <= broomDirts.count(); ++n) {
@@ -70,7 +70,7 @@ void PoolCleaning::buildMainView() {
     addGroup(trashPieces, kTrashPicture, kTrashPieces, 0);
     const Vec2 toysWait = design(kFloatObjectsAt) - kFloatObjectShift;
     for (int n = 1; n <= static_cast<int>(std::size(kFloatPlaces)); ++n) {
-        engine::Sprite* toy = addSprite(rooms::numbered(kFloatObjectPicture, n), kFloatObjectsAt, 0);
+        engine::Sprite* toy = addSprite(uikit::numbered(kFloatObjectPicture, n), kFloatObjectsAt, 0);
         toy->setPosition(toysWait);
         floatObjects.add(toy);
     }

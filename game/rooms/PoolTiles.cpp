@@ -6,7 +6,7 @@
 #include "rooms/PoolCleaning.h"
 #include "rooms/PoolTables.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -35,10 +35,10 @@ void PoolCleaning::buildTileCloseUp() {
     tileGlue = addSprite(kTileGlue, tilePopup);
     tileGlue->setOpacity(0);
     for (int n = 1; n <= static_cast<int>(std::size(kTileCracks)); ++n) {
-        engine::Sprite* crack = addSprite(rooms::numbered(kTileCrackPicture, n), kTileCracks[n - 1], 0, tilePopup);
+        engine::Sprite* crack = addSprite(uikit::numbered(kTileCrackPicture, n), kTileCracks[n - 1], 0, tilePopup);
         crack->setScale(kCloseUpScale);
         tileCracks.add(crack);
-        engine::Sprite* panel = addSprite(rooms::numbered(kTilePanelPicture, n), kTilePanelsAt, 0, tilePopup);
+        engine::Sprite* panel = addSprite(uikit::numbered(kTilePanelPicture, n), kTilePanelsAt, 0, tilePopup);
         panel->setScale(0);
         tilePanels.add(panel);
     }

@@ -1,14 +1,14 @@
 // Exitpopup: the exit confirmation popup (see Exitpopup.h).
 #include "screens/Exitpopup.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/AdHarbor.h"
 #include "engine/label.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "rooms/common/LayerListeners.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/LayerListeners.h"
+#include "uikit/UiKit.h"
 #include "screens/LevelScreen.h"
 
 using engine::Vec2;
@@ -52,9 +52,9 @@ Exitpopup* Exitpopup::create() { return engine::createAutoreleased<Exitpopup>();
 
 bool Exitpopup::init() {
     if (!engine::Layer::init()) return false;
-    touchListener = rooms::listenToTouches(this);
+    touchListener = uikit::listenToTouches(this);
 
-    const rooms::DesignScales scales = rooms::computeDesignScales();
+    const uikit::DesignScales scales = uikit::computeDesignScales();
     designScale = scales.designScale;
     uniformScale = scales.uniformScale;
 
@@ -101,21 +101,21 @@ void Exitpopup::buildScene() {
 }
 
 bool Exitpopup::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchPoint = rooms::touchInNode(this, touch);
+    touchPoint = uikit::touchInNode(this, touch);
     return true;
 }
 
 void Exitpopup::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    touchPoint = rooms::touchInNode(this, touch);
+    touchPoint = uikit::touchInNode(this, touch);
 }
 
 void Exitpopup::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    touchPoint = rooms::touchInNode(this, touch);
-    if (rooms::buttonHolds(yesButton, touchPoint)) {
+    touchPoint = uikit::touchInNode(this, touch);
+    if (uikit::buttonHolds(yesButton, touchPoint)) {
         pressYes();
-    } else if (rooms::buttonHolds(noButton, touchPoint)) {
+    } else if (uikit::buttonHolds(noButton, touchPoint)) {
         pressNo();
-    } else if (rooms::buttonHolds(moreAppsButton, touchPoint)) {
+    } else if (uikit::buttonHolds(moreAppsButton, touchPoint)) {
         pressMoreApps();
     }
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/Globals.h"
-#include "app/RoomDispatch.h"
+#include "state/Globals.h"
+#include "state/Rooms.h"
 #include "bridge/AdHarbor.h"
 #include "engine/actions.h"
 #include "engine/label.h"
@@ -12,7 +12,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "rooms/common/LayerListeners.h"
+#include "uikit/LayerListeners.h"
 #include "screens/MainScreen.h"
 #include "screens/ScreenKit.h"
 
@@ -87,7 +87,7 @@ LevelScreen* LevelScreen::create() { return engine::createAutoreleased<LevelScre
 
 bool LevelScreen::init() {
     if (!Layer::init()) return false;
-    keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
+    keyListener = uikit::listenToKeysAfter(this, kBackKeyDelay);
 
     // No icon ad of an earlier screen stays up.
     AdHarbor::hideIconAd();
@@ -95,7 +95,7 @@ bool LevelScreen::init() {
     buildScene();
     scheduleOnce([this](float) { func_create_IconAd(); }, kIconAdDelay, "func_create_IconAd");
 
-    touchListener = rooms::listenToTouches(this);
+    touchListener = uikit::listenToTouches(this);
     return true;
 }
 

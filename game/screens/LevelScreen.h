@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/RoomTable.h"
+#include "state/Rooms.h"
 #include "engine/events.h"
 #include "engine/layer.h"
 #include "engine/math.h"

@@ -1,8 +1,8 @@
 // LoadingScreen: scene table, fills, the 7.2 s dispatch and the rating check.
 #include "screens/LoadingScreen.h"
 
-#include "app/Globals.h"
-#include "app/RoomDispatch.h"
+#include "state/Globals.h"
+#include "state/Rooms.h"
 #include "bridge/AdHarbor.h"
 #include "bridge/AdSponsor.h"
 #include "engine/actions.h"
@@ -11,7 +11,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "rooms/common/LayerListeners.h"
+#include "uikit/LayerListeners.h"
 #include "screens/ScreenKit.h"
 
 namespace {
@@ -74,7 +74,7 @@ bool LoadingScreen::init() {
 
     if (AdHarbor::isIconADLoaded()) showIconAdFrame();
 
-    touchListener = rooms::listenToTouches(this);
+    touchListener = uikit::listenToTouches(this);
 
     schedule([this](float dt) { rateusMethod(dt); }, kRatingCheckInterval, engine::kRepeatForever,
              kRatingFirstCheck, "rateusMethod");

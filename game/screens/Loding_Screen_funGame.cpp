@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/AdHarbor.h"
 #include "bridge/AdSponsor.h"
 #include "engine/actions.h"
@@ -12,7 +12,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "rooms/common/LayerListeners.h"
+#include "uikit/LayerListeners.h"
 #include "screens/MainScreen.h"
 #include "screens/ScreenKit.h"
 
@@ -76,8 +76,8 @@ bool Loding_Screen_funGame::init() {
         engine::CallFunc::create([this] { startCounting(); }),
     }));
 
-    rooms::listenToKeys(this);
-    rooms::listenToTouches(this);
+    uikit::listenToKeys(this);
+    uikit::listenToTouches(this);
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "rooms/common/LayerListeners.h"
+#include "uikit/LayerListeners.h"
 #include "screens/LevelScreen.h"
 #include "screens/ScreenKit.h"
 
@@ -67,7 +67,7 @@ MainScreen* MainScreen::create() { return engine::createAutoreleased<MainScreen>
 
 bool MainScreen::init() {
     if (!Layer::init()) return false;
-    keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
+    keyListener = uikit::listenToKeysAfter(this, kBackKeyDelay);
 
     buildScene();
     startTitleDrop();
@@ -75,7 +75,7 @@ bool MainScreen::init() {
     func_BtnEntryEffect();
     if (AdHarbor::isIconADLoaded()) showIconAdFrame();
 
-    touchListener = rooms::listenToTouches(this);
+    touchListener = uikit::listenToTouches(this);
     return true;
 }
 

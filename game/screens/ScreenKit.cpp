@@ -46,7 +46,7 @@ void pressMoreApps(engine::Node* button, float uniformScale) {
 std::vector<std::string> numberedFrames(const char* pattern, int first, int last) {
     // A literal pattern keeps the names greppable for the asset check.
     std::vector<std::string> names;
-    for (int i = first; i <= last; ++i) names.push_back(rooms::numbered(pattern, i));
+    for (int i = first; i <= last; ++i) names.push_back(uikit::numbered(pattern, i));
     return names;
 }
 

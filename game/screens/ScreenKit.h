@@ -1,7 +1,7 @@
-// ScreenKit: the small pieces the front-end screens (and the room stand-in) share: a sprite made
-// from a scene-table row, the frame-name lists of the looping animations, the scene holding a
-// new screen layer, and the icon-ad frame and more-apps button that three screens have alike.
-// The design scales, the touch point and the button test are the room frame's (RoomKit), so a
+// ScreenKit: the small pieces the front-end screens share: a sprite made from a scene-table row,
+// the frame-name lists of the looping animations, the scene holding a new screen layer, and the
+// icon-ad frame and more-apps button that three screens have alike. The design scales, the touch
+// point and the button test are the UI kit's (uikit/UiKit.h), shared with the room frame, so a
 // button reacts by one rule everywhere. Plain helpers over the engine; no state. Does not know
 // any screen: each screen keeps its own scene table and touch rules.
 #pragma once
@@ -11,7 +11,7 @@
 
 #include "engine/math.h"
 #include "engine/scene.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 namespace engine {
 class Node;
@@ -20,11 +20,11 @@ class Sprite;
 
 namespace screens {
 
-using rooms::boxHolds;
-using rooms::buttonHolds;
-using rooms::computeDesignScales;
-using rooms::DesignScales;
-using rooms::touchInNode;
+using uikit::boxHolds;
+using uikit::buttonHolds;
+using uikit::computeDesignScales;
+using uikit::DesignScales;
+using uikit::touchInNode;
 
 /// A design position times `designScale`.
 inline engine::Vec2 scaled(engine::Vec2 designPoint, engine::Vec2 designScale) {
@@ -66,7 +66,7 @@ void showIconAdAt(float x, float y);
 void pressMoreApps(engine::Node* button, float uniformScale);
 
 /// The press pulse: scale to `restScale` x 1.1 in 0.5 s, then back to `restScale` in 0.5 s.
-inline engine::FiniteTimeAction* pulse(float restScale) { return rooms::pressPulse(restScale); }
+inline engine::FiniteTimeAction* pulse(float restScale) { return uikit::pressPulse(restScale); }
 
 /// The frame names of a numbered animation: `pattern` ("MS_Mop_Anim_%d.png") with "%d" replaced
 /// by each number from first to last.

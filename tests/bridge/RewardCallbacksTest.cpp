@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RecordingRewardListener.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/AdHarbor.h"
 #include "bridge/BridgeLog.h"
 #include "bridge/MainThreadPost.h"

@@ -1,7 +1,7 @@
 // RecordingBedroom (see RecordingBedroom.h).
 #include "RecordingBedroom.h"
 
-#include "app/Globals.h"  // adHarborRewardListener
+#include "state/Globals.h"  // adHarborRewardListener
 #include "bridge/AdHarbor.h"
 #include "engine/scene.h"
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "RecordingBedroom.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/BridgeLog.h"
 #include "bridge/MainThreadPost.h"
 #include "bridge/RewardCallbacks.h"

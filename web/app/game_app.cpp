@@ -1,15 +1,12 @@
-// The page's app: the game, set up as its desktop program sets up a window run
-// (game/app/desktop/main.cpp): the simulated ad network behind the ad bridge, wired to the
-// engine by DesktopBridge, the application delegate, the asset pack as the one asset folder,
-// and the network's clock attached once the loop has started. The browser test looks at the
+// The page's app: the game, wired by the app start (app/start/AppStart.h) as the desktop
+// program wires a window run: the simulated ad network behind the ad bridge, the asset pack as
+// the one asset folder, the settings in the engine's default folder. The browser test looks at the
 // start-up loading screen, the title screen and the level selection after a tap on play.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
-#include "app/DesktopBridge.h"
-#include "bridge/desktop/DesktopAdNetwork.h"
+#include "app/start/AppStart.h"
 #include "page_app.h"
 #include "sdl/desktop_loop.h"
 
@@ -19,19 +16,17 @@ namespace {
 
 class GamePage : public PageApp {
 public:
-    // The network first: the bridge points at it until it is destroyed.
-    GamePage() : bridge_(network_) {}
-
     bool prepare(const std::string& packFolder, sdl::DesktopOptions& options, std::string&) override {
-        options.assetRoots = {packFolder};
+        app::AppPlatform platform;
+        platform.javaSide = app::JavaSide::SimulatedAdNetwork;
+        platform.assetRoots = {packFolder};
+        app_ = std::make_unique<app::AppStart>(platform);
+        options.assetRoots = app_->platform().assetRoots;
+        options.settingsFolder = app_->platform().settingsFolder;
         return true;
     }
 
-    engine::Application& application() override { return app_; }
-
-    void started(sdl::DesktopLoop& loop) override { bridge_.attachClock(loop.runner()); }
-
-    void stopping() override { bridge_.detachClock(); }
+    engine::Application& application() override { return *app_; }
 
     TestScript testScript() const override {
         TestScript script;
@@ -80,9 +75,7 @@ public:
     }
 
 private:
-    bridge::DesktopAdNetwork network_;
-    DesktopBridge bridge_;
-    AppDelegate app_;
+    std::unique_ptr<app::AppStart> app_;  // made by prepare, before the loop
 };
 
 }  // namespace

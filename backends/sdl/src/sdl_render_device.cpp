@@ -385,6 +385,13 @@ void SdlRenderDevice::drawCommand(const engine::DrawList& list, const engine::Dr
     submitGeometry(sdlTexture, mode);
 }
 
+engine::Size SdlRenderDevice::outputPixels() const {
+    int width = 0;
+    int height = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return engine::Size();
+    return engine::Size(static_cast<float>(width), static_cast<float>(height));
+}
+
 void SdlRenderDevice::drawFrame(const engine::DrawList& list) {
     if (!renderer_) return;
     stats_.commands = 0;

@@ -54,6 +54,9 @@ public:
     /// (picture path or text style) and cached under Texture::deviceHandle / deviceVersion.
     /// Pictures must be drawn premultiplied (premultiply straight images when loading them).
     virtual void drawFrame(const DrawList& list) = 0;
+    /// The size in pixels of what the device draws into (a window's drawable, which a high-DPI
+    /// screen makes larger than the window), or 0 x 0 when the device does not know it.
+    virtual Size outputPixels() const { return Size(); }
 };
 
 /// Plays sound files (given by full path; the audio facade has resolved them).

@@ -83,6 +83,9 @@ public:
     Size winSize() const;
     /// The view's frame size in window pixels (the design size when there is no view).
     Size frameSize() const;
+    /// The render device's drawable in pixels (the screen's pixels on a phone), or frameSize()
+    /// when the device does not know it (the headless backend).
+    Size drawablePixels() const;
     /// A view point (design units, origin top-left) in design space: (x, designHeight - y).
     Vec2 convertToGL(Vec2 viewPoint) const;
     /// Turns the frame-statistics overlay on or off (a backend may draw it).

@@ -1,6 +1,6 @@
 // nestsweep: the desktop program. Plays the game in a window (the SDL backend) or headless
-// (the headless backend on a virtual clock, for CI and scripts), with the desktop stand-in
-// for the phone's ad network behind the ad bridge. See --help.
+// (the headless backend on a virtual clock, for CI and scripts), wired by the app start with
+// the simulated ad network behind the ad bridge. See --help.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
-#include "app/DesktopBridge.h"
 #include "app/desktop/CommandLine.h"
+#include "app/start/AppStart.h"
 #include "automation/Autoplay.h"
 #include "automation/Monkey.h"
 #include "automation/ScriptRunner.h"
-#include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/runner.h"
 #include "headless/headless_backend.h"
 
@@ -36,11 +34,21 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr double kFramesPerSecond = 60.0;
 
-int runHeadless(const desktop::CommandLine& options, const std::string& assetFolder,
-                DesktopBridge& desktopBridge) {
+// The desktop: the simulated ad network, the pack of this build (or --assets), the settings
+// folder of --settings (or the engine's default).
+app::AppPlatform desktopPlatform(const desktop::CommandLine& options, const std::string& assetFolder) {
+    app::AppPlatform platform;
+    platform.javaSide = app::JavaSide::SimulatedAdNetwork;
+    platform.adNetwork = options.adNetwork;
+    platform.assetRoots = {assetFolder};
+    platform.settingsFolder = options.settingsFolder;
+    return platform;
+}
+
+int runHeadless(const desktop::CommandLine& options, app::AppStart& app) {
     headless::HeadlessOptions backendOptions;
-    backendOptions.assetRoots.push_back(assetFolder);
-    backendOptions.settingsFolder = options.settingsFolder;
+    backendOptions.assetRoots = app.platform().assetRoots;
+    backendOptions.settingsFolder = app.platform().settingsFolder;
     backendOptions.frameSize = options.windowSize;
     headless::HeadlessBackend backend(backendOptions);
     engine::RunnerConfig config = backend.config();
@@ -51,20 +59,16 @@ int runHeadless(const desktop::CommandLine& options, const std::string& assetFol
 #endif
     engine::Runner runner(config);
     if (options.seed >= 0) runner.random().seed(static_cast<std::uint32_t>(options.seed));
-    desktopBridge.attachClock(runner);
 
-    AppDelegate app;
     app.initGLContextAttrs();
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "nestsweep: the game did not start\n");
-        desktopBridge.detachClock();
         return kExitFailed;
     }
     headless::HeadlessLoop loop(runner);
     loop.runFor(options.seconds);
     std::printf("nestsweep: %ld frames headless, %.2f s of game time%s\n", loop.framesRun(),
                 runner.totalTime(), runner.hasEnded() ? ", the game ended" : "");
-    desktopBridge.detachClock();
     return kExitOk;
 }
 
@@ -72,12 +76,11 @@ int runHeadless(const desktop::CommandLine& options, const std::string& assetFol
 
 // A run through the SDL backend: in a window, or (offscreen) into a memory surface on the
 // virtual clock, which is how headless screenshots are drawn with real pictures and fonts.
-int runSdl(const desktop::CommandLine& options, const std::string& assetFolder,
-           DesktopBridge& desktopBridge, bool offscreen) {
+int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscreen) {
     sdl::DesktopOptions windowOptions;
     windowOptions.windowSize = options.windowSize;
-    windowOptions.assetRoots.push_back(assetFolder);
-    windowOptions.settingsFolder = options.settingsFolder;
+    windowOptions.assetRoots = app.platform().assetRoots;
+    windowOptions.settingsFolder = app.platform().settingsFolder;
     windowOptions.offscreen = offscreen;
     windowOptions.randomSeed = options.seed;
     windowOptions.fixedTimeStep = options.fixedStep;
@@ -85,13 +88,11 @@ int runSdl(const desktop::CommandLine& options, const std::string& assetFolder,
     if (options.seconds > 0) windowOptions.frames = std::lround(options.seconds * kFramesPerSecond);
 
     sdl::DesktopLoop loop(windowOptions);
-    AppDelegate app;
     if (!loop.start(app)) {
         std::fprintf(stderr, "nestsweep: %s\n",
                      loop.error().empty() ? "the game did not start" : loop.error().c_str());
         return loop.error().empty() ? kExitFailed : kExitUsage;
     }
-    desktopBridge.attachClock(loop.runner());
     // A fixed-step window says when each frame has run, so that a tool sending a recorded run
     // as real input can keep to the frames it was recorded in.
     const bool tellFrames = options.fixedStep && !offscreen;
@@ -106,28 +107,25 @@ int runSdl(const desktop::CommandLine& options, const std::string& assetFolder,
     if (!options.screenshotPath.empty() && !loop.saveScreenshot(options.screenshotPath)) {
         status = kExitFailed;
     }
-    desktopBridge.detachClock();
     return status;
 }
 
-int runWindow(const desktop::CommandLine& options, const std::string& assetFolder,
-              DesktopBridge& desktopBridge) {
+int runWindow(const desktop::CommandLine& options, app::AppStart& app) {
     std::string message;
     if (!sdl::displayAvailable(message)) {
         std::fprintf(stderr, "nestsweep: %s\n", message.c_str());
         return kExitUsage;
     }
-    return runSdl(options, assetFolder, desktopBridge, false);
+    return runSdl(options, app, false);
 }
 
-int runHeadlessScreenshot(const desktop::CommandLine& options, const std::string& assetFolder,
-                          DesktopBridge& desktopBridge) {
-    return runSdl(options, assetFolder, desktopBridge, true);
+int runHeadlessScreenshot(const desktop::CommandLine& options, app::AppStart& app) {
+    return runSdl(options, app, true);
 }
 
 #else
 
-int runWindow(const desktop::CommandLine&, const std::string&, DesktopBridge&) {
+int runWindow(const desktop::CommandLine&, app::AppStart&) {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!(x11 && *x11) && !(wayland && *wayland)) {
@@ -143,7 +141,7 @@ int runWindow(const desktop::CommandLine&, const std::string&, DesktopBridge&) {
     return kExitUsage;
 }
 
-int runHeadlessScreenshot(const desktop::CommandLine&, const std::string&, DesktopBridge&) {
+int runHeadlessScreenshot(const desktop::CommandLine&, app::AppStart&) {
     std::fprintf(stderr, "nestsweep: --screenshot needs the SDL backend, which this build lacks\n");
     return kExitUsage;
 }
@@ -151,7 +149,7 @@ int runHeadlessScreenshot(const desktop::CommandLine&, const std::string&, Deskt
 #endif
 
 // The script, the player bot, the demo and the monkey: each makes its own headless session
-// (with its own desktop stand-in for the ad network) and ends by itself.
+// (with its own app start) and ends by itself.
 int runAutomation(const desktop::CommandLine& options, const std::string& assetFolder) {
     automation::SessionOptions session;
     session.assetFolder = assetFolder;
@@ -228,11 +226,7 @@ int main(int argc, char** argv) {
 
     if (desktop::automates(options)) return runAutomation(options, assetFolder);
 
-    // The network lives for the whole run; the bridge points at it until it is destroyed.
-    bridge::DesktopAdNetwork network(options.adNetwork);
-    DesktopBridge desktopBridge(network);
-    if (!options.headless) return runWindow(options, assetFolder, desktopBridge);
-    return options.screenshotPath.empty()
-               ? runHeadless(options, assetFolder, desktopBridge)
-               : runHeadlessScreenshot(options, assetFolder, desktopBridge);
+    app::AppStart app(desktopPlatform(options, assetFolder));
+    if (!options.headless) return runWindow(options, app);
+    return options.screenshotPath.empty() ? runHeadless(options, app) : runHeadlessScreenshot(options, app);
 }

@@ -4,8 +4,8 @@
 #include "engine/actions.h"
 #include "engine/runner.h"
 #include "engine/sprite.h"
-#include "rooms/common/LayerListeners.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/LayerListeners.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 
@@ -37,9 +37,9 @@ CommonHint* CommonHint::create() { return engine::createAutoreleased<CommonHint>
 
 bool CommonHint::init() {
     if (!engine::Layer::init()) return false;
-    touchListener = rooms::listenToTouches(this);
+    touchListener = uikit::listenToTouches(this);
 
-    const rooms::DesignScales scales = rooms::computeDesignScales();
+    const uikit::DesignScales scales = uikit::computeDesignScales();
     designScale = scales.designScale;
     uniformScale = scales.uniformScale;
 
@@ -119,7 +119,7 @@ void CommonHint::func_HideAllHints() {
 }
 
 void CommonHint::storeTouch(const engine::Touch* touch) {
-    touchPoint = rooms::touchInNode(this, touch);
+    touchPoint = uikit::touchInNode(this, touch);
 }
 
 bool CommonHint::onTouchBegan(engine::Touch* touch, engine::Event*) {

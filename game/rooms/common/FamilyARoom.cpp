@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/actions.h"
 #include "engine/progress_bar.h"
 #include "engine/runner.h"

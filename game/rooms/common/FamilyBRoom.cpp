@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/actions.h"
 #include "engine/runner.h"
 #include "engine/sprite.h"
-#include "rooms/common/LayerListeners.h"
+#include "uikit/LayerListeners.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -26,7 +26,7 @@ bool FamilyBRoom::isOpen(const engine::Node* closeUp) {
 }
 
 void FamilyBRoom::addFamilyFirstListeners() {
-    keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
+    keyListener = uikit::listenToKeysAfter(this, kBackKeyDelay);
 }
 
 void FamilyBRoom::startFirstTask() {

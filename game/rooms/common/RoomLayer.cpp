@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/AdHarbor.h"
 #include "engine/particle_emitter.h"
 #include "engine/runner.h"
 #include "engine/sprite.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/LayerListeners.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/LayerListeners.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 using engine::Vec2;
@@ -43,7 +43,7 @@ bool RoomLayer::init() {
 }
 
 void RoomLayer::computeScales() {
-    const rooms::DesignScales scales = rooms::computeDesignScales();
+    const uikit::DesignScales scales = uikit::computeDesignScales();
     designScale = scales.designScale;
     uniformScale = scales.uniformScale;
 }
@@ -77,7 +77,7 @@ void RoomLayer::addIconAdFrame() {
 }
 
 void RoomLayer::addTouchListener() {
-    touchListener = rooms::listenToTouches(this);
+    touchListener = uikit::listenToTouches(this);
     // A cancelled touch (the system took the finger) ends like a lifted one: a dragged tool goes
     // home instead of staying in the air with the menu button hidden.
     touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
@@ -137,7 +137,7 @@ engine::Sprite* RoomLayer::addTool(const rooms::ToolSprite& tool) {
 void RoomLayer::addGroup(rooms::SpriteGroup& group, const char* pattern,
                          std::span<const Vec2> points, int z, engine::Node* parent) {
     for (const Vec2 at : points) {
-        const std::string picture = rooms::numbered(pattern, group.count() + 1);
+        const std::string picture = uikit::numbered(pattern, group.count() + 1);
         if (!group.add(addSprite(picture, at, z, parent))) break;
     }
 }
@@ -159,11 +159,11 @@ engine::ParticleEmitter* RoomLayer::addEmitter(const char* definition, float dur
 
 // --- Touch ---------------------------------------------------------------------------------------
 
-void RoomLayer::storeTouch(const engine::Touch* touch) { touchPoint = rooms::touchInNode(this, touch); }
+void RoomLayer::storeTouch(const engine::Touch* touch) { touchPoint = uikit::touchInNode(this, touch); }
 
-engine::Rect RoomLayer::boxInRoom(const engine::Node* node) const { return rooms::boxIn(this, node); }
+engine::Rect RoomLayer::boxInRoom(const engine::Node* node) const { return uikit::boxIn(this, node); }
 
-Vec2 RoomLayer::positionInRoom(const engine::Node* node) const { return rooms::positionIn(this, node); }
+Vec2 RoomLayer::positionInRoom(const engine::Node* node) const { return uikit::positionIn(this, node); }
 
 bool RoomLayer::touchedAndIdle(const engine::Node* node) const {
     const engine::Rect box = boxInRoom(node);

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/AdHarbor.h"
 #include "engine/actions.h"
 #include "engine/progress_bar.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "rooms/common/LayerListeners.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/LayerListeners.h"
+#include "uikit/UiKit.h"
 #include "screens/Exitpopup.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
@@ -52,10 +52,10 @@ Setting* Setting::create() { return engine::createAutoreleased<Setting>(); }
 
 bool Setting::init() {
     if (!engine::Layer::init()) return false;
-    keyListener = rooms::listenToKeysAfter(this, kBackKeyDelay);
-    touchListener = rooms::listenToTouches(this);
+    keyListener = uikit::listenToKeysAfter(this, kBackKeyDelay);
+    touchListener = uikit::listenToTouches(this);
 
-    const rooms::DesignScales scales = rooms::computeDesignScales();
+    const uikit::DesignScales scales = uikit::computeDesignScales();
     designScale = scales.designScale;
     uniformScale = scales.uniformScale;
 
@@ -104,7 +104,7 @@ void Setting::buildLevelCompletePanel() {
     add("SW_LC_SettingPanel.png", design(kPanelAt));
     for (int n = 1; n <= kPanelButtonCount; ++n) {
         completeButtons[static_cast<std::size_t>(n)] =
-            add(rooms::numbered("SW_LC_Btn_%d.png", n), design(kPanelButtonsAt[n]));
+            add(uikit::numbered("SW_LC_Btn_%d.png", n), design(kPanelButtonsAt[n]));
     }
 }
 
@@ -183,7 +183,7 @@ void Setting::func_LC_ButtonAction() {
 }
 
 bool Setting::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchPoint = rooms::touchInNode(this, touch);
+    touchPoint = uikit::touchInNode(this, touch);
     if (isRectAdopen) return true;
     // Only a fully open panel answers: a tap during its opening does nothing.
     if (levelCompleteLayer->scaleX() == 1.0f && levelCompleteLayer->scaleY() == 1.0f) {
@@ -196,11 +196,11 @@ bool Setting::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void Setting::pressPanelButtons() {
     for (int n = 1; n <= kPanelButtonCount; ++n) {
         engine::Sprite* button = completeButtons[static_cast<std::size_t>(n)];
-        const engine::Rect box = rooms::boxIn(this, button);
+        const engine::Rect box = uikit::boxIn(this, button);
         if (box.size.width <= 0 || !engine::contains(box, touchPoint)) continue;
         if (button->numberOfRunningActions() > 0) continue;  // still pulsing: one press, one action
         playEffectOnce("ButtonTap.mp3");
-        button->runAction(rooms::pressPulse(uniformScale));
+        button->runAction(uikit::pressPulse(uniformScale));
         pressedButton = n;
         scheduleOnce([this](float) { func_LC_ButtonAction(); }, kButtonActionDelay,
                      "func_LC_ButtonAction");
@@ -208,16 +208,16 @@ void Setting::pressPanelButtons() {
 }
 
 void Setting::pressMenuButton() {
-    if (!rooms::buttonHolds(menuButton, touchPoint)) return;
-    menuButton->runAction(rooms::pressPulse(uniformScale));
+    if (!uikit::buttonHolds(menuButton, touchPoint)) return;
+    menuButton->runAction(uikit::pressPulse(uniformScale));
     playEffectOnce("ButtonTap.mp3");
     scheduleOnce([this](float) { func_LevelBtn(); }, kLevelBtnDelay, "func_LevelBtn");
 }
 
 void Setting::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    touchPoint = rooms::touchInNode(this, touch);
+    touchPoint = uikit::touchInNode(this, touch);
 }
 
 void Setting::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    touchPoint = rooms::touchInNode(this, touch);
+    touchPoint = uikit::touchInNode(this, touch);
 }

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "AutomationKit.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "automation/FrontEnd.h"
 #include "automation/Monkey.h"
 #include "automation/MonkeyInvariants.h"
@@ -118,7 +118,7 @@ TEST(MonkeyInvariants, EachReportsTheFaultItIsThereFor) {
         automation::FrontEnd frontEnd(session);
         std::string error;
         ASSERT_TRUE(frontEnd.reachLevelSelection(error)) << error;
-        ASSERT_EQ(frontEnd.openRoom(1, error), automation::FrontEnd::Opened::Room) << error;
+        ASSERT_TRUE(frontEnd.openRoom(1, error)) << error;
         session.advance(3);  // past the first stage's lock
         BathRoomCleaning* room = runningBathroom(session.runner());
         ASSERT_NE(room, nullptr);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BedroomRun.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/RewardCallbacks.h"
 #include "engine/engine.h"
 #include "rooms/BedRoomCleaning.h"

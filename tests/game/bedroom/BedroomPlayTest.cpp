@@ -6,7 +6,7 @@
 
 #include "BedroomPlayer.h"
 #include "BedroomRun.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/engine.h"
 #include "rooms/BedRoomCleaning.h"
 #include "rooms/common/CommonHint.h"

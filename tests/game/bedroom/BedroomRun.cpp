@@ -1,32 +1,30 @@
 // BedroomRun (see BedroomRun.h).
 #include "BedroomRun.h"
 
-#include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 
 BedroomRun::BedroomRun(BedroomOptions options) {
-    roomkit::resetGlobals();
-    bridge::AdNetworkOptions ads;
-    ads.interstitialAfterSeconds = 0.0;
-    ads.rewardedVideoSeconds = options.rewardedVideoSeconds;
-    network_ = std::make_unique<bridge::DesktopAdNetwork>(ads);
-    desktopBridge_ = std::make_unique<DesktopBridge>(*network_);
     testkit::FixtureOptions fixture = roomkit::packOptions();
     fixture.settingsFolder = options.settingsFolder;
+    app::AppPlatform platform;
+    platform.adNetwork.interstitialAfterSeconds = 0.0;
+    platform.adNetwork.rewardedVideoSeconds = options.rewardedVideoSeconds;
+    platform.assetRoots = {fixture.assetRoot};
+    platform.settingsFolder = fixture.settingsFolder;
+    auto start = std::make_unique<app::AppStart>(platform);
+    network_ = start->adNetwork();
     game_ = std::make_unique<testkit::GameFixture>(fixture);
-    desktopBridge_->attachClock(game_->runner());
     if (options.startApp) {
-        game_->start<AppDelegate>();
+        game_->launch(std::move(start));
         game_->step();
     } else {
+        start->attachTo(game_->runner());
+        unstarted_ = std::move(start);
         roomkit::useAppSearchFolders(game_->runner());
     }
 }
 
-BedroomRun::~BedroomRun() {
-    isRectAdopen = false;
-    desktopBridge_->detachClock();
-}
+BedroomRun::~BedroomRun() { isRectAdopen = false; }
 
 BedRoomCleaning* BedroomRun::open(int firstTask) { return roomkit::openRoom<BedRoomCleaning>(*game_, firstTask); }
 

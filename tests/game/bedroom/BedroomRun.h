@@ -1,7 +1,7 @@
-// BedroomRun: the bedroom opened on the game fixture the way the desktop program opens it: the
-// desktop ad network behind the ad bridge (ticked every frame), the app's search folders, the
-// globals reset; optionally the real app started first and a settings folder kept between
-// runs. Plus the finger gestures and scene readings the bedroom tests share. Knows the room's
+// BedroomRun: the bedroom opened on the game fixture wired by the app start as the desktop
+// program is: the simulated ad network behind the ad bridge (ticked every frame), the globals
+// reset; the app's search folders; optionally the real app started first and a settings folder
+// kept between runs. Plus the finger gestures and scene readings the bedroom tests share. Knows the room's
 // public fields; looks at the scene by fields and picture names, never by pixels.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DesktopBridge.h"
+#include "app/start/AppStart.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "engine/engine.h"
 #include "roomkit/RoomFixture.h"
@@ -71,9 +71,9 @@ public:
     int adCallCount(const std::string& name) const;
 
 private:
-    std::unique_ptr<bridge::DesktopAdNetwork> network_;
-    std::unique_ptr<DesktopBridge> desktopBridge_;
+    std::unique_ptr<app::AppStart> unstarted_;  // the app start when the fixture does not own it
     std::unique_ptr<testkit::GameFixture> game_;  // destroyed first (the runner goes first)
+    bridge::DesktopAdNetwork* network_ = nullptr;
 };
 
 /// A fresh temporary folder (a settings file shared by two runs), removed at the end.

@@ -4,11 +4,10 @@
 
 #include "GarageScript.h"
 #include "rooms/RoomRun.h"
-#include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/engine.h"
 #include "rooms/GarageTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
 
@@ -17,19 +16,19 @@ namespace {
 TEST(GaragePlay, FromTheLevelSelectionToTheOpenPanel) {
     RoomRun run(false);  // the app sets its own search folders
     run.ads().setAnswer("isLoadinterstitialAd", "YES");
-    run.game().start<AppDelegate>();
+    run.startApp();
     ASSERT_TRUE(run.advanceUntil([&] { return run.layer<MainScreen>() != nullptr; }, 30.0));
     run.game().advance(3.0);  // the play button has grown in
     MainScreen* title = run.layer<MainScreen>();
-    const engine::Rect play = rooms::boxIn(title, title->playButton);
+    const engine::Rect play = uikit::boxIn(title, title->playButton);
     run.game().tap({play.midX(), play.midY()});
     ASSERT_TRUE(run.advanceUntil([&] { return run.layer<LevelScreen>() != nullptr; }, 3.0));
     run.game().advance(1.0);
     LevelScreen* levels = run.layer<LevelScreen>();
-    const engine::Rect arrow = rooms::boxIn(levels, levels->rightArrow);
+    const engine::Rect arrow = uikit::boxIn(levels, levels->rightArrow);
     run.game().tap({arrow.midX(), arrow.midY()});  // the second page: rooms 5 to 8
     run.game().advance(1.1);
-    const engine::Rect house = rooms::boxIn(levels, levels->houses[8]);
+    const engine::Rect house = uikit::boxIn(levels, levels->houses[8]);
     run.game().tap({house.midX(), house.midY()});
     ASSERT_TRUE(run.advanceUntil([&] { return run.layer<GarageCleaning>() != nullptr; }, 3.0));
     EXPECT_EQ(WhichLevel, 8);

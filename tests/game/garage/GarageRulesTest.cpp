@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "GarageScript.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "rooms/GarageTables.h"
 #include "rooms/RoomRun.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "screens/Exitpopup.h"
 #include "screens/LevelScreen.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 using engine::Vec2;
 
-Vec2 inRoom(const GarageCleaning& room, const engine::Node* node) { return rooms::positionIn(&room, node); }
+Vec2 inRoom(const GarageCleaning& room, const engine::Node* node) { return uikit::positionIn(&room, node); }
 
 bool near(Vec2 a, Vec2 b, float tolerance = 1.0f) {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;

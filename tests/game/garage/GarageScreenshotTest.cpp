@@ -14,7 +14,7 @@
 #include "roomkit/ShotsFixture.h"
 #include "rooms/GarageTables.h"
 #include "rooms/RoomRun.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
         run.wiggle(finger, moves, 14);
     }
     void workWith(const engine::Node* tool, Vec2 target, int moves) { workWith(centreOf(*room, tool), target, moves); }
-    Vec2 at(const engine::Node* node) const { return rooms::positionIn(room, node); }
+    Vec2 at(const engine::Node* node) const { return uikit::positionIn(room, node); }
     void lift() { run.game().touchUp(run.game().fingerPoint()); }
     // At least 60 % of every rubbing target shows beside the bar while it is rubbed.
     void expectClearOfTheBar(const rooms::SpriteGroup& targets, const char* what) {
@@ -55,7 +55,7 @@ protected:
         const engine::Rect bar{spot.x - size.width / 2, spot.y - size.height / 2, size.width, size.height};
         ASSERT_GT(bar.size.width, 0);
         for (int n = 1; n <= targets.count(); ++n) {
-            const engine::Rect box = rooms::boxIn(room, targets[n]);
+            const engine::Rect box = uikit::boxIn(room, targets[n]);
             const float hidden = overlapArea(box, bar) / (box.size.width * box.size.height);
             EXPECT_LE(hidden, 0.4f) << what << " " << n << " is " << hidden * 100 << " % under the bar";
         }

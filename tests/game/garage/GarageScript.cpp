@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rooms/GarageTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 using engine::Vec2;
 
@@ -24,7 +24,7 @@ bool waitForHints(RoomRun& run, const GarageCleaning& room) {
 }  // namespace
 
 Vec2 centreOf(const GarageCleaning& room, const engine::Node* node) {
-    return middle(rooms::boxIn(&room, node));
+    return middle(uikit::boxIn(&room, node));
 }
 
 GarageCleaning* openGarageAt(RoomRun& run, int stage) {
@@ -143,8 +143,8 @@ bool GarageScript::playStage() {
     case 19: played = workOnCar(room_.sponge, nullptr); break;
     case 20: played = workOnCar(room_.hose, &kHoseRing); break;
     case 21: played = dryCar(); break;
-    case 22: played = carryTool(room_.screw, rooms::positionIn(&room_, room_.carScrew)); break;
-    case 23: played = carryTool(room_.screwdriver, rooms::positionIn(&room_, room_.carScrew)); break;
+    case 22: played = carryTool(room_.screw, uikit::positionIn(&room_, room_.carScrew)); break;
+    case 23: played = carryTool(room_.screwdriver, uikit::positionIn(&room_, room_.carScrew)); break;
     case 24:
         played = workOn(room_.weldingTool, room_.scratches, [this](int n) { return room_.scratches[n]->tag() == 100; });
         break;
@@ -221,7 +221,7 @@ bool GarageScript::workOn(engine::Node* tool, const rooms::SpriteGroup& targets,
     const int stage = room_.stage;
     for (int n = 1; n <= targets.count() && room_.stage == stage; ++n) {
         if (done(n)) continue;
-        const Vec2 finger = rooms::positionIn(&room_, targets[n]) - room_.toolStage().probeOffset;
+        const Vec2 finger = uikit::positionIn(&room_, targets[n]) - room_.toolStage().probeOffset;
         moveTo(finger);
         if (!wiggleUntil(finger, [&] { return done(n) || room_.stage != stage; })) {
             return fail("target " + std::to_string(n) + " stays");
@@ -237,7 +237,7 @@ bool GarageScript::workOnCar(engine::Node* tool, const Vec2* grabPoint) {
     run_.advanceUntil([tool] { return tool->numberOfRunningActions() == 0; }, 3.0);  // still arriving
     if (!grabAt(grabPoint ? *grabPoint : centreOf(room_, tool))) return fail("tool not taken");
     const int stage = room_.stage;
-    const Vec2 finger = rooms::positionIn(&room_, room_.car) - room_.toolStage().probeOffset;
+    const Vec2 finger = uikit::positionIn(&room_, room_.car) - room_.toolStage().probeOffset;
     moveTo(finger);
     const bool done = wiggleUntil(finger, [&] { return room_.stage != stage; });
     lift();

@@ -6,7 +6,7 @@
 
 #include "GardenRun.h"
 #include "rooms/GardenTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ protected:
         ASSERT_TRUE(room->toolHeld);
         ASSERT_EQ(room->paintIndex, k);
         run.glide(Vec2(600, 150), 6);
-        ASSERT_FALSE(engine::intersects(rooms::boxIn(room, room->toolProbe), rooms::boxIn(room, room->paintLayer)));
+        ASSERT_FALSE(engine::intersects(uikit::boxIn(room, room->toolProbe), uikit::boxIn(room, room->paintLayer)));
     }
     // Moves that each spray the layer.
     void spray(int moves) {

@@ -6,7 +6,7 @@
 
 #include "GardenRun.h"
 #include "rooms/GardenTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "rooms/common/Setting.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST(GardenFlowerBed, APotTakesOneSeedTheSeedIsNotTakenWhileItFliesAndStaysPicka
     ASSERT_TRUE(run.advanceUntil([&] { return run.hints().arrow; }, 2.0));
     engine::Sprite* seed = room->looseSeed;
     const Vec2 bag = run.at(seed);
-    EXPECT_TRUE(engine::contains(rooms::boxIn(room, seed), run.hints().arrowTip)) << "the arrow's tip is on the seed";
+    EXPECT_TRUE(engine::contains(uikit::boxIn(room, seed), run.hints().arrowTip)) << "the arrow's tip is on the seed";
 
     // Let go half-way: it flies back to the bag, hidden there, and is not taken on its way.
     run.slide(bag, Vec2(800, 500), 8);

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "GardenRun.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "rooms/GardenTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ TEST(GardenFence, AStainIsCleanAfterFiftyOneMovesOfTheClothsOwnBoxAndCountsOnce)
     // finger) does not.
     const Vec2 finger = run.at(stain) + Vec2(0, 100);
     run.glide(finger, 10);
-    ASSERT_FALSE(engine::intersects(rooms::boxIn(room, room->toolProbe), rooms::boxIn(room, stain)));
+    ASSERT_FALSE(engine::intersects(uikit::boxIn(room, room->toolProbe), uikit::boxIn(room, stain)));
     stain->setOpacity(255);
     ASSERT_TRUE(run.waitIdle(room->toolProbe, 1.0));  // the sound timer of the moves on the way
     const double since = run.game().now();

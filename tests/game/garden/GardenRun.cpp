@@ -1,9 +1,9 @@
 // GardenRun (see GardenRun.h).
 #include "GardenRun.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 bool GardenHints::shows(int n) const {
     for (int shown : arrows) {
@@ -90,10 +90,10 @@ void GardenRun::lift() {
     roomkit::lift(game_);
 }
 
-engine::Vec2 GardenRun::at(const engine::Node* node) const { return rooms::positionIn(room(), node); }
+engine::Vec2 GardenRun::at(const engine::Node* node) const { return uikit::positionIn(room(), node); }
 
 engine::Vec2 GardenRun::centre(const engine::Node* node) const {
-    const engine::Rect box = rooms::boxIn(room(), node);
+    const engine::Rect box = uikit::boxIn(room(), node);
     return {box.midX(), box.midY()};
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rooms/KitchenTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 namespace {
 
@@ -113,4 +113,4 @@ engine::Vec2 centreOf(const KitchenCleaning& room, const engine::Node* node) {
     return {box.midX(), box.midY()};
 }
 
-engine::Rect boxOf(const KitchenCleaning& room, const engine::Node* node) { return rooms::boxIn(&room, node); }
+engine::Rect boxOf(const KitchenCleaning& room, const engine::Node* node) { return uikit::boxIn(&room, node); }

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 OfficeRun::OfficeRun() : game_(roomkit::packOptions()) {
     roomkit::resetGlobals();
@@ -37,14 +37,14 @@ HintsShown OfficeRun::hints() const {
 
 bool OfficeRun::arrowParked(int n) const { return !onScreen(room_->hintLayer->multiArrow(n)->position()); }
 
-engine::Rect OfficeRun::boxOf(const engine::Node* node) const { return rooms::boxIn(room_, node); }
+engine::Rect OfficeRun::boxOf(const engine::Node* node) const { return uikit::boxIn(room_, node); }
 
 engine::Vec2 OfficeRun::centreOf(const engine::Node* node) const {
     const engine::Rect box = boxOf(node);
     return {box.midX(), box.midY()};
 }
 
-engine::Vec2 OfficeRun::positionOf(const engine::Node* node) const { return rooms::positionIn(room_, node); }
+engine::Vec2 OfficeRun::positionOf(const engine::Node* node) const { return uikit::positionIn(room_, node); }
 
 void OfficeRun::moveFinger(engine::Vec2 to, int moves) {
     const engine::Vec2 from = game_.fingerPoint();

@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "rooms/KidsRoomCleaning.h"
 #include "rooms/KidsRoomTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ TEST(PlayroomTools, AToolLetGoFliesHomeAndItsArrowComesBackInsteadOfTheTargets) 
         EXPECT_EQ(tool->position(), home);
         const PlayroomHints shown = run.hints();
         ASSERT_TRUE(shown.arrow);
-        EXPECT_TRUE(engine::contains(rooms::boxIn(room, tool), shown.arrowTip + Vec2(0, -1)))
+        EXPECT_TRUE(engine::contains(uikit::boxIn(room, tool), shown.arrowTip + Vec2(0, -1)))
             << "the arrow points at the tool";
         EXPECT_FALSE(room->sprayMist->isActive());
     }

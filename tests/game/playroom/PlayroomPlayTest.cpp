@@ -8,8 +8,7 @@
 
 #include "PlayroomPlayer.h"
 #include "PlayroomRun.h"
-#include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/engine.h"
 #include "rooms/KidsRoomCleaning.h"
 #include "rooms/common/CommonHint.h"
@@ -22,7 +21,7 @@ namespace {
 TEST(PlayroomPlay, FromTheLevelSelectionToTheOpenPanelByFollowingTheHints) {
     PlayroomRun run(false);  // the app sets its own search folders
     run.ads().setAnswer("isLoadinterstitialAd", "YES");
-    run.game().start<AppDelegate>();
+    roomkit::startAppWithInstalledCaller(run.game());
     ASSERT_TRUE(run.advanceUntil([&] { return run.game().runningLayer<MainScreen>() != nullptr; }, 30.0));
     run.game().advance(3.0);  // the play button has grown in
     MainScreen* title = run.game().runningLayer<MainScreen>();

@@ -1,9 +1,9 @@
 // PlayroomRun (see PlayroomRun.h).
 #include "PlayroomRun.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "rooms/common/CommonHint.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 PlayroomRun::PlayroomRun(bool appSearchFolders, std::uint32_t seed) : game_(roomkit::packOptions(seed)) {
     roomkit::resetGlobals();
@@ -40,7 +40,7 @@ void PlayroomRun::tapAt(engine::Vec2 point) { roomkit::tap(game_, point); }
 bool PlayroomRun::onScreen(engine::Vec2 p) { return roomkit::onScreen(p); }
 
 engine::Vec2 PlayroomRun::centreOf(const KidsRoomCleaning& room, const engine::Node* node) {
-    const engine::Rect box = rooms::boxIn(&room, node);
+    const engine::Rect box = uikit::boxIn(&room, node);
     return {box.midX(), box.midY()};
 }
 

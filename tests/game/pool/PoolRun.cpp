@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
-#include "rooms/common/RoomKit.h"
+#include "state/Globals.h"
+#include "uikit/UiKit.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ HintsShown PoolRun::hints() const { return roomkit::readHints(*room_->hintLayer)
 
 bool PoolRun::arrowParked(int n) const { return !onScreen(room_->hintLayer->multiArrow(n)->position()); }
 
-engine::Rect PoolRun::boxOf(const engine::Node* node) const { return rooms::boxIn(room_, node); }
+engine::Rect PoolRun::boxOf(const engine::Node* node) const { return uikit::boxIn(room_, node); }
 
 engine::Vec2 PoolRun::centreOf(const engine::Node* node) const {
     const engine::Rect box = boxOf(node);

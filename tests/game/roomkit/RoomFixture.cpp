@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "app/Globals.h"
+#include "app/start/AppStart.h"
+#include "state/Globals.h"
 
 namespace roomkit {
 
@@ -20,6 +22,13 @@ void resetGlobals() {
     isRectAdopen = false;
     RateUsManage = false;
     adHarborRewardListener = nullptr;
+}
+
+void startAppWithInstalledCaller(testkit::GameFixture& game) {
+    app::AppPlatform platform;
+    platform.javaSide = app::JavaSide::Jni;
+    platform.assetRoots = game.runner().files().assetRoots();
+    game.launch(std::make_unique<app::AppStart>(platform));
 }
 
 void useAppSearchFolders(engine::Runner& runner) {

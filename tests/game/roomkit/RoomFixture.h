@@ -22,6 +22,9 @@ testkit::FixtureOptions packOptions(std::uint32_t seed = 1);
 void resetGlobals();
 /// The folders the app appends to the search path at start-up, in its order.
 void useAppSearchFolders(engine::Runner& runner);
+/// Starts the real app on `game`, wired by the app start as on the phone: whatever Java caller
+/// is installed (a test's recorder in the place of JNI) stays behind the ad bridge.
+void startAppWithInstalledCaller(testkit::GameFixture& game);
 
 /// Runs a new scene of `Room` (in place of the running one, if any), then a frame; with
 /// `firstTask` > 1 the room's first tool entry (a moment after opening) enters that task instead

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 
 namespace {
 
@@ -39,6 +39,6 @@ BathRoomCleaning* openBathroomAt(RoomRun& run, int stage) {
 }
 
 engine::Vec2 centreOf(const BathRoomCleaning& room, const engine::Node* node) {
-    const engine::Rect box = rooms::boxIn(&room, node);
+    const engine::Rect box = uikit::boxIn(&room, node);
     return {box.midX(), box.midY()};
 }

@@ -6,24 +6,23 @@
 
 #include "HintPlayer.h"
 #include "RoomRun.h"
-#include "app/AppDelegate.h"
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
 
 namespace {
 
 engine::Vec2 centreIn(const engine::Node* space, const engine::Node* node) {
-    const engine::Rect box = rooms::boxIn(space, node);
+    const engine::Rect box = uikit::boxIn(space, node);
     return {box.midX(), box.midY()};
 }
 
 TEST(BathroomPlay, FromTheLevelSelectionToTheOpenPanelByFollowingTheHints) {
     RoomRun run(false);  // the app sets its own search folders
     run.ads().setAnswer("isLoadinterstitialAd", "YES");
-    run.game().start<AppDelegate>();
+    run.startApp();
     ASSERT_TRUE(run.advanceUntil([&] { return run.layer<MainScreen>() != nullptr; }, 30.0));
     run.game().advance(3.0);  // the play button has grown in
     MainScreen* title = run.layer<MainScreen>();

@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "BathroomAt.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "RoomRun.h"
 #include "rooms/BathRoomTables.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "screens/Exitpopup.h"
 #include "screens/LevelScreen.h"
 
@@ -164,7 +164,7 @@ TEST(FamilyARules, TrashPieceIsThrownTheMomentItTouchesTheBinMouth) {
         run.game().step();
         ++movesToThrow;
         if (!room->toolHeld) {
-            EXPECT_TRUE(engine::intersects(rooms::boxIn(room, piece), bathroom::kBinMouth)
+            EXPECT_TRUE(engine::intersects(uikit::boxIn(room, piece), bathroom::kBinMouth)
                         || piece->numberOfRunningActions() > 0);
         }
     }
@@ -222,7 +222,7 @@ TEST(FamilyARules, SprayTreatsEachStainOnceAndAtMostOneEveryHalfSecond) {
     // A probe placed where stains 2 and 4 overlap meets both at once.
     const Vec2 probe = (room->wallStains[2]->position() + room->wallStains[4]->position()) * 0.5f;
     const Vec2 finger = probe - room->toolStage().probeOffset;
-    ASSERT_TRUE(engine::intersects(rooms::boxIn(room, room->wallStains[2]), rooms::boxIn(room, room->wallStains[4])));
+    ASSERT_TRUE(engine::intersects(uikit::boxIn(room, room->wallStains[2]), uikit::boxIn(room, room->wallStains[4])));
 
     const double start = run.game().now();
     run.slideFinger(room->sprayTool->position(), finger, 6);

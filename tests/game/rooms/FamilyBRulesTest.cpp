@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "RoomRun.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "bridge/AdHarborRewardListener.h"
 #include "engine/engine.h"
 #include "rooms/common/FamilyBRoom.h"

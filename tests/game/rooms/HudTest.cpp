@@ -9,9 +9,9 @@
 
 #include "BathroomAt.h"
 #include "RoomRun.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/engine.h"
-#include "rooms/common/RoomKit.h"
+#include "uikit/UiKit.h"
 #include "screens/Exitpopup.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
@@ -209,7 +209,7 @@ TEST_P(PanelButton, WaitsForThePanelThenLeadsWhereItShould) {
     hud.func_OpenLevelcomplete();
 
     run.game().advance(0.9);  // opening: the panel is growing, the button shows smaller
-    const engine::Rect growing = rooms::boxIn(&hud, hud.completeButton(GetParam().button));
+    const engine::Rect growing = uikit::boxIn(&hud, hud.completeButton(GetParam().button));
     ASSERT_GT(growing.size.width, 0);
     run.game().tap(Vec2(growing.midX(), growing.midY()));  // where the child sees it
     EXPECT_EQ(hud.pressedButton, 0) << "a tap during the opening does nothing";

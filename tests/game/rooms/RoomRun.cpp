@@ -1,7 +1,7 @@
 // RoomRun (see RoomRun.h).
 #include "RoomRun.h"
 
-#include "app/Globals.h"
+#include "state/Globals.h"
 
 std::string assetPack() { return NESTSWEEP_ASSET_DIR; }
 
@@ -13,6 +13,8 @@ RoomRun::RoomRun(bool appSearchFolders) : game_(roomkit::packOptions()) {
 RoomRun::~RoomRun() { isRectAdopen = false; }
 
 void RoomRun::open(engine::Scene* scene) { game_.runner().runWithScene(scene); }
+
+void RoomRun::startApp() { roomkit::startAppWithInstalledCaller(game_); }
 
 bool RoomRun::advanceUntil(const std::function<bool()>& done, double maxSeconds) {
     return roomkit::advanceUntil(game_, done, maxSeconds);

@@ -32,6 +32,9 @@ public:
 
     /// Runs `scene` at once (as the room dispatch would replace the running one).
     void open(engine::Scene* scene);
+    /// Starts the real app on the fixture, wired by the app start as on the phone, with the
+    /// recording ad bridge in the place of the JNI caller.
+    void startApp();
 
     testkit::GameFixture& game() { return game_; }
     bridge::RecordingJavaCaller& ads() { return *ads_; }

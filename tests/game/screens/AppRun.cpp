@@ -1,20 +1,22 @@
 // AppRun (see AppRun.h).
 #include "AppRun.h"
 
-#include "app/AppDelegate.h"
-#include "app/Globals.h"
 #include "roomkit/RoomFixture.h"
 
 AppRun::AppRun(AppRunOptions options) {
-    WhichLevel = 0;
-    isRectAdopen = false;
-    RateUsManage = false;
     if (options.fixture.assetRoot.empty()) options.fixture.assetRoot = assetPack();
-    network_ = std::make_unique<bridge::DesktopAdNetwork>(options.ads);
-    desktopBridge_ = std::make_unique<DesktopBridge>(*network_);
+    app::AppPlatform platform;
+    platform.adNetwork = options.ads;
+    platform.assetRoots = {options.fixture.assetRoot};
+    auto start = std::make_unique<app::AppStart>(platform);
+    network_ = start->adNetwork();
     fixture_ = std::make_unique<testkit::GameFixture>(options.fixture);
-    desktopBridge_->attachClock(fixture_->runner());
-    if (options.startApp) fixture_->start<AppDelegate>();
+    if (options.startApp) {
+        fixture_->launch(std::move(start));
+    } else {
+        start->attachTo(fixture_->runner());
+        unstarted_ = std::move(start);
+    }
 }
 
 bool AppRun::advanceUntil(const std::function<bool()>& done, double maxSeconds) {

@@ -1,6 +1,6 @@
-// AppRun: the real app started headless through the game fixture, wired as the desktop program
-// wires it (DesktopBridge: the desktop ad network behind the ad bridge, ticked every frame), with
-// the game's globals reset first. Plus the few waits and look-ups the screen tests share.
+// AppRun: the real app started headless through the game fixture, wired by the app start as the
+// desktop program is (the simulated ad network behind the ad bridge, ticked every frame; the
+// game's globals reset). Plus the few waits and look-ups the screen tests share.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DesktopBridge.h"
+#include "app/start/AppStart.h"
 #include "bridge/desktop/DesktopAdNetwork.h"
 #include "testkit/game_fixture.h"
 #include "testkit/temporary_folder.h"
@@ -16,7 +16,7 @@
 struct AppRunOptions {
     bridge::AdNetworkOptions ads;          ///< the simulated network (default: interstitial at 4 s)
     testkit::FixtureOptions fixture;       ///< asset root filled in when empty
-    bool startApp = true;                  ///< false: the engine only, no AppDelegate
+    bool startApp = true;                  ///< false: the engine and the wiring, no AppDelegate
 };
 
 class AppRun {
@@ -44,9 +44,9 @@ public:
     bridge::DesktopAdNetwork& network() { return *network_; }
 
 private:
-    std::unique_ptr<bridge::DesktopAdNetwork> network_;
-    std::unique_ptr<DesktopBridge> desktopBridge_;
+    std::unique_ptr<app::AppStart> unstarted_;  // the app start when the fixture does not own it
     std::unique_ptr<testkit::GameFixture> fixture_;  // destroyed first (the runner goes first)
+    bridge::DesktopAdNetwork* network_ = nullptr;
 };
 
 /// The asset pack of this build.

@@ -48,7 +48,7 @@ struct CountingListener : AdHarborRewardListener {
 
 }  // namespace
 
-TEST(DesktopBridge, RewardedVideoCallbacksReachTheListenerOnTheFramesAfterTheyAreDue) {
+TEST(AppStart, RewardedVideoCallbacksReachTheListenerOnTheFramesAfterTheyAreDue) {
     AppRunOptions options;
     options.ads.rewardedVideoSeconds = 1.0;
     AppRun app(options);

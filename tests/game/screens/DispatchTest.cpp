@@ -1,5 +1,6 @@
-// The room-number table and the two room dispatchers: their ad calls in order, and a number
-// outside 1 to 8 that opens nothing.
+// The room-number table and the two room dispatchers: their ad calls in order, every room
+// number opening its own room class and nothing else, and a number outside 1 to 8 that opens
+// nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,8 +8,7 @@
 #include <vector>
 
 #include "AppRun.h"
-#include "app/Globals.h"
-#include "app/RoomStandIn.h"
+#include "state/Globals.h"
 #include "app/RoomTable.h"
 #include "engine/engine.h"
 #include "rooms/BathRoomCleaning.h"
@@ -16,9 +16,34 @@
 #include "rooms/GarageCleaning.h"
 #include "rooms/GardenCleaning.h"
 #include "rooms/KidsRoomCleaning.h"
+#include "rooms/KitchenCleaning.h"
+#include "rooms/OfficeCleaning.h"
+#include "rooms/PoolCleaning.h"
 #include "rooms/common/RoomLayer.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
+
+namespace {
+
+template <class Room>
+bool is(engine::Node* layer) {
+    return dynamic_cast<Room*>(layer) != nullptr;
+}
+
+// Room number -> "the running layer is that room's class", written out here so that a row of
+// the table that opened another room would be caught.
+bool (*const kIsRoom[kRoomCount + 1])(engine::Node*) = {
+    nullptr,
+    is<BathRoomCleaning>, is<BedRoomCleaning>, is<OfficeCleaning>, is<KitchenCleaning>,
+    is<PoolCleaning>, is<KidsRoomCleaning>, is<GardenCleaning>, is<GarageCleaning>,
+};
+
+engine::Node* runningLayer(AppRun& app) {
+    engine::Scene* scene = app.game().runner().runningScene();
+    return scene && !scene->children().empty() ? scene->children().front() : nullptr;
+}
+
+}  // namespace
 
 TEST(RoomTable, NumbersOneToEightNameTheirRoomsCaptionsAndFamilies) {
     struct Row {
@@ -39,7 +64,7 @@ TEST(RoomTable, NumbersOneToEightNameTheirRoomsCaptionsAndFamilies) {
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(room->number, row.number);
         EXPECT_STREQ(room->sceneClass, row.sceneClass);
-        EXPECT_STREQ(room->caption, row.caption);
+        EXPECT_STREQ(roomCaption(row.number), row.caption);
         EXPECT_EQ(room->family, row.family);
         EXPECT_NE(room->createScene, nullptr);
     }
@@ -83,80 +108,33 @@ TEST(RoomDispatch, EachDispatcherMakesItsAdCallsInOrderThenOpensTheRoomOrNothing
         EXPECT_EQ(app.callsOf("showIconAd", from).front().call.args,
                   (std::vector<std::int32_t>{0, 768, 0, 0}));  // the icon ad hidden
         app.game().step();
-        // The row's scene: the stand-in until the room lands, then the room itself.
-        auto* standIn = app.game().runningLayer<RoomStandIn>();
-        auto* room = app.game().runningLayer<RoomLayer>();
         if (c.opens) {
-            ASSERT_TRUE(standIn != nullptr || room != nullptr);
-            if (standIn) {
-                EXPECT_EQ(standIn->roomNumber, c.room);
-                EXPECT_EQ(standIn->captionLabel->string(), roomCaption(c.room));
-            }
+            EXPECT_TRUE(kIsRoom[c.room](runningLayer(app)));
         } else {
-            EXPECT_EQ(standIn, nullptr);
-            EXPECT_EQ(room, nullptr);
+            EXPECT_EQ(app.game().runningLayer<RoomLayer>(), nullptr);
             EXPECT_TRUE(level ? app.game().runningLayer<LevelScreen>() != nullptr
                               : app.game().runningLayer<LoadingScreen>() != nullptr);
         }
     }
 }
 
-TEST(RoomDispatch, RoomsThatHaveLandedOpenTheirOwnScene) {
+TEST(RoomDispatch, EveryRoomNumberOpensItsOwnRoomThroughBothDispatchers) {
     AppRunOptions options;
     options.startApp = false;
     AppRun app(options);
-    app.game().runner().runWithScene(LevelScreen::createScene());
-    app.game().step();
-    WhichLevel = 1;
-    app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
-    app.game().step();
-    EXPECT_NE(app.game().runningLayer<BathRoomCleaning>(), nullptr);
-    // Each landed room by the level selection's dispatch, as a tapped house opens it.
-    const auto opens = [&](int number) {
-        WhichLevel = number;
-        app.game().runner().replaceScene(LevelScreen::createScene());
-        app.game().step();
-        app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
-        app.game().step();
-    };
-    opens(2);
-    EXPECT_NE(app.game().runningLayer<BedRoomCleaning>(), nullptr);
-    opens(6);
-    EXPECT_NE(app.game().runningLayer<KidsRoomCleaning>(), nullptr);
-    opens(7);
-    EXPECT_NE(app.game().runningLayer<GardenCleaning>(), nullptr);
-
-    app.game().runner().runWithScene(LoadingScreen::createScene());
-    app.game().step();
-    WhichLevel = 8;
-    app.game().runningLayer<LoadingScreen>()->func_RedirectLvls();
-    app.game().step();
-    EXPECT_NE(app.game().runningLayer<GarageCleaning>(), nullptr);
+    for (int number = 1; number <= kRoomCount; ++number) {
+        for (const bool level : {true, false}) {
+            SCOPED_TRACE(std::string(level ? "LevelScreen" : "LoadingScreen") + " room " + std::to_string(number));
+            app.game().runner().replaceScene(level ? LevelScreen::createScene() : LoadingScreen::createScene());
+            app.game().step();
+            WhichLevel = number;
+            if (level) {
+                app.game().runningLayer<LevelScreen>()->func_RedirectLvls();
+            } else {
+                app.game().runningLayer<LoadingScreen>()->func_RedirectLvls();
+            }
+            app.game().step();
+            EXPECT_TRUE(kIsRoom[number](runningLayer(app)));
+        }
+    }
 }
-
-#if __has_include("rooms/common/Setting.h") && __has_include("screens/Exitpopup.h")
-#include "screens/Exitpopup.h"
-
-TEST(RoomStandIn, CarriesTheHudSoTheExitPopupLeadsBackToTheLevelSelection) {
-    AppRunOptions options;
-    options.startApp = false;
-    AppRun app(options);
-    // Opened directly: the stand-in no longer depends on which rooms have landed.
-    app.game().runner().runWithScene(LevelScreen::createScene());
-    app.game().step();
-    app.game().runner().replaceScene(RoomStandIn::createScene(6));
-    app.game().step();
-    auto* room = app.game().runningLayer<RoomStandIn>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_NE(room->hudLayer, nullptr);
-
-    app.game().advance(1.1);  // the HUD's back key is live after 1 s
-    app.game().pressBack();
-    app.game().step();
-    auto* popup = app.game().runningLayer<Exitpopup>();
-    ASSERT_NE(popup, nullptr);
-    app.game().tap(popup->yesButton->position());
-    EXPECT_NE(app.waitFor<LevelScreen>(2.0), nullptr);
-    isRectAdopen = false;
-}
-#endif

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AppRun.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "rooms/BedRoomCleaning.h"
 #include "engine/engine.h"
 #include "screens/LevelScreen.h"

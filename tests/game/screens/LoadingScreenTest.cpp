@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "AppRun.h"
-#include "app/Globals.h"
-#include "app/RoomStandIn.h"
+#include "state/Globals.h"
 #include "rooms/PoolCleaning.h"
 #include "engine/engine.h"
 #include "rooms/common/Setting.h"
@@ -43,7 +42,7 @@ TEST(RoomLoadingScreen, AsksForTheRatingOncePerScreenFromTheSecondRunOnNeverOnTh
         for (int screen = 1; screen <= 2; ++screen) {
             const std::size_t from = openLoadingScreen(app, 3);
             const double opened = app.game().now();
-            ASSERT_NE(app.waitFor<Setting>(8.0), nullptr);  // the room (landed or stand-in) and its HUD
+            ASSERT_NE(app.waitFor<Setting>(8.0), nullptr);  // the room and its HUD
             const auto ratings = app.callsOf("Review_Popup", from);
             if (run == 1) {
                 EXPECT_TRUE(ratings.empty());

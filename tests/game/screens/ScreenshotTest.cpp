@@ -12,10 +12,8 @@
 #include <string>
 
 #include "AppRun.h"
-#include "app/AppDelegate.h"
-#include "app/DesktopBridge.h"
-#include "app/Globals.h"
-#include "bridge/desktop/DesktopAdNetwork.h"
+#include "app/start/AppStart.h"
+#include "state/Globals.h"
 #include "engine/engine.h"
 #include "roomkit/Screenshots.h"
 #include "rooms/PoolCleaning.h"
@@ -30,19 +28,15 @@ namespace {
 // The app in an off-screen SDL run, stepped and touched from the test.
 class OffscreenApp {
 public:
-    explicit OffscreenApp(const std::string& settingsFolder) : desktopBridge_(network_) {
-        WhichLevel = 0;
-        RateUsManage = false;
+    explicit OffscreenApp(const std::string& settingsFolder) : app_(platform(settingsFolder)) {
         sdl::DesktopOptions options;
         options.offscreen = true;
         options.windowSize = engine::Size(1366, 768);
-        options.assetRoots.push_back(assetPack());
-        options.settingsFolder = settingsFolder;
+        options.assetRoots = app_.platform().assetRoots;
+        options.settingsFolder = app_.platform().settingsFolder;
         loop_ = std::make_unique<sdl::DesktopLoop>(options);
         started_ = loop_->start(app_);
-        if (started_) desktopBridge_.attachClock(loop_->runner());
     }
-    ~OffscreenApp() { desktopBridge_.detachClock(); }
 
     bool started() const { return started_; }
     engine::Runner& runner() { return loop_->runner(); }
@@ -81,13 +75,15 @@ public:
     }
 
 private:
-    bridge::DesktopAdNetwork network_{[] {
-        bridge::AdNetworkOptions options;
-        options.interstitialAfterSeconds = 0.0;
-        return options;
-    }()};
-    DesktopBridge desktopBridge_;
-    AppDelegate app_;
+    static app::AppPlatform platform(const std::string& settingsFolder) {
+        app::AppPlatform platform;
+        platform.adNetwork.interstitialAfterSeconds = 0.0;
+        platform.assetRoots = {assetPack()};
+        platform.settingsFolder = settingsFolder;
+        return platform;
+    }
+
+    app::AppStart app_;  // outlives the loop
     std::unique_ptr<sdl::DesktopLoop> loop_;
     bool started_ = false;
 };

@@ -8,7 +8,7 @@
 
 #include "AppRun.h"
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "state/Globals.h"
 #include "engine/engine.h"
 #include "screens/Loding_Screen_funGame.h"
 #include "screens/MainScreen.h"

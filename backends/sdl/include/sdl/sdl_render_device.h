@@ -57,6 +57,8 @@ public:
     ~SdlRenderDevice() override;
 
     void drawFrame(const engine::DrawList& list) override;
+    /// The renderer's output size in pixels (the window's drawable, or the surface's).
+    engine::Size outputPixels() const override;
     /// Frees the copy of a texture record that is being destroyed.
     void textureDestroyed(const engine::Texture& texture) override;
     /// Draws with another renderer from now on (null = draw nothing); drops every texture,

@@ -1,6 +1,8 @@
-// RoomKit: small helpers the room frame, the HUD, the hint overlay and the exit popup share:
-// the design scales, a touch in a node's space, boxes and points of nodes in another node's
-// space, the button test and numbered file names. Plain functions over the engine; no state.
+// UiKit: the small helpers that the front-end screens and the room frame (with its HUD, hint
+// overlay and exit popup) share, so that a button reacts by one rule everywhere: the design
+// scales, a touch in a node's space, boxes and points of nodes in another node's space, the
+// button test, numbered file names and the press pulse. Plain functions over the engine; no
+// state. Knows no screen and no room.
 #pragma once
 
 #include <string>
@@ -13,7 +15,7 @@ class Node;
 class FiniteTimeAction;
 }
 
-namespace rooms {
+namespace uikit {
 
 /// `designScale` = window size / (1366, 768); `uniformScale` = the mean of its components.
 /// Both are 1 with the exact-fit design resolution the app sets.
@@ -43,4 +45,4 @@ std::string numbered(const char* pattern, int number);
 /// The press pulse of buttons: scale to restScale x 1.1 in 0.5 s, back in 0.5 s.
 engine::FiniteTimeAction* pressPulse(float restScale);
 
-}  // namespace rooms
+}  // namespace uikit

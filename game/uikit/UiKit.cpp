@@ -1,12 +1,12 @@
-// RoomKit: helpers shared by the room frame and the overlays (see RoomKit.h).
-#include "rooms/common/RoomKit.h"
+// UiKit: helpers shared by the screens and the room frame (see UiKit.h).
+#include "uikit/UiKit.h"
 
 
 #include "engine/actions.h"
 #include "engine/node.h"
 #include "engine/runner.h"
 
-namespace rooms {
+namespace uikit {
 
 namespace {
 constexpr engine::Size kDesignSize{1366, 768};
@@ -67,4 +67,4 @@ engine::FiniteTimeAction* pressPulse(float restScale) {
     });
 }
 
-}  // namespace rooms
+}  // namespace uikit

@@ -1,5 +1,5 @@
 // Definitions of the game's four process-wide globals (see Globals.h).
-#include "app/Globals.h"
+#include "state/Globals.h"
 
 int WhichLevel = 0;
 bool isRectAdopen = false;

@@ -7,7 +7,7 @@
 #include "engine/events.h"
 #include "engine/runner.h"
 
-namespace rooms {
+namespace uikit {
 
 /// A one-by-one touch listener (not swallowing) calling the layer's three touch handlers,
 /// registered with the layer's scene-graph priority; makes sure the dispatcher is enabled.
@@ -44,4 +44,4 @@ engine::EventListenerKeyboard* listenToKeysAfter(LayerType* layer, float delay) 
     return listener;
 }
 
-}  // namespace rooms
+}  // namespace uikit

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "engine/file_reader.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -29,7 +30,33 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+// The process's files through stdio.
+class PlainFileReader : public FileReader {
+public:
+    bool exists(const std::string& fullPath) override { return Files::isFile(fullPath); }
+    bool read(const std::string& fullPath, std::string& out) override { return Files::readFile(fullPath, out); }
+};
+
 }  // namespace
+
+FileReader& FileReader::plain() {
+    static PlainFileReader reader;
+    return reader;
+}
+
+Files::Files() : reader_(&FileReader::plain()) {}
+
+void Files::setReader(FileReader* reader) {
+    reader_ = reader ? reader : &FileReader::plain();
+    cache_.clear();
+}
+
+bool Files::exists(const std::string& fullPath) const { return !fullPath.empty() && reader_->exists(fullPath); }
+
+bool Files::read(const std::string& fullPath, std::string& out) const {
+    out.clear();
+    return !fullPath.empty() && reader_->read(fullPath, out);
+}
 
 bool Files::isSafeRelative(const std::string& path) {
     if (path.empty()) return true;
@@ -88,7 +115,7 @@ std::string Files::fullPathForFilename(const std::string& name) const {
             const std::string folder = f < searchPaths_.size() ? searchPaths_[f] : std::string();
             for (const std::string& root : roots_) {
                 const std::string candidate = joined(joined(root, folder), name);
-                if (isFile(candidate)) {
+                if (exists(candidate)) {
                     found = candidate;
                     break;
                 }
@@ -133,9 +160,17 @@ bool Files::readFile(const std::string& fullPath, std::string& out) {
     if (!file) return false;
     char buffer[8192];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
-    const bool ok = !std::ferror(file);
+    bool ok = true;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (out.size() + n > FileReader::kLargestFile) {
+            ok = false;
+            break;
+        }
+        out.append(buffer, n);
+    }
+    ok = ok && !std::ferror(file);
     std::fclose(file);
+    if (!ok) out.clear();
     return ok;
 }
 

@@ -47,7 +47,7 @@ ParticleEmitter* ParticleEmitter::create(const std::string& definitionFileName) 
     if (!path.empty()) {
         std::string text;
         std::string error;
-        if (!Files::readFile(path, text)) {
+        if (!runner->files().read(path, text)) {
             logLine("engine: particle definition unreadable: \"%s\" (%s): the emitter emits nothing",
                     definitionFileName.c_str(), path.c_str());
         } else if (!parseParticleDefinition(text, definition, error)) {
@@ -63,7 +63,7 @@ ParticleEmitter* ParticleEmitter::create(const std::string& definitionFileName) 
         const std::string& name = definition.textureFileName;
         std::string texturePath;
         if (name.find("..") == std::string::npos && !name.empty() && name[0] != '/' &&
-            Files::isFile(folderOf(path) + name)) {
+            runner->files().exists(folderOf(path) + name)) {
             texturePath = folderOf(path) + name;
         } else {
             texturePath = runner->files().resolve(name, FileKind::Picture);

@@ -35,6 +35,7 @@ Runner::Runner(const RunnerConfig& config) : designSize_(config.designSize) {
     renderer_ = orOwn<RenderDevice, NullRenderDevice>(config.renderer, ownRenderer_);
     audioDevice_ = orOwn<AudioDevice, NullAudioDevice>(config.audio, ownAudio_);
     views_ = orOwn<ViewFactory, NullViewFactory>(config.views, ownViews_, config.designSize);
+    files_.setReader(config.files);
     files_.setAssetRoots(config.assetRoots);
     textures_ = std::make_unique<TextureCache>(*images_);
     settings_ = std::make_unique<Settings>(config.settingsFolder);

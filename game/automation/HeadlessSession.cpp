@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/start/AppStart.h"
+#include "automation/ScreenCapture.h"
 #include "automation/ScriptRecorder.h"
 #include "engine/runner.h"
 #include "headless/headless_backend.h"
@@ -20,6 +21,7 @@ HeadlessSession::HeadlessSession(const SessionOptions& options) {
     if (!options.assetFolder.empty()) platform.assetRoots.push_back(options.assetFolder);
     platform.settingsFolder = options.settingsFolder;
     app_ = std::make_unique<app::AppStart>(platform);
+    windowSize_ = options.windowSize;
 
     headless::HeadlessOptions backendOptions;
     backendOptions.assetRoots = platform.assetRoots;
@@ -38,6 +40,7 @@ HeadlessSession::HeadlessSession(const SessionOptions& options) {
 }
 
 HeadlessSession::~HeadlessSession() {
+    capture_.reset();
     runner_.reset();  // every node goes with it, before the application it may call
     app_.reset();
     textMeasure_.reset();
@@ -55,6 +58,21 @@ void HeadlessSession::runScene(engine::Scene* scene) {
 }
 
 bridge::DesktopAdNetwork& HeadlessSession::adNetwork() { return *app_->adNetwork(); }
+
+void HeadlessSession::noteInRecording(const std::string& comment) {
+    if (recorder_) recorder_->line(comment);
+}
+
+void HeadlessSession::enterBackground() { app_->applicationDidEnterBackground(); }
+
+void HeadlessSession::enterForeground() { app_->applicationWillEnterForeground(); }
+
+bool HeadlessSession::saveScreenshot(const std::string& path, std::string& error) {
+    if (!capture_) capture_ = std::make_unique<ScreenCapture>(windowSize_);
+    return capture_->saveScreenshot(*runner_, path, error);
+}
+
+engine::Settings* HeadlessSession::settingsBeforeStart() { return &runner_->settings(); }
 
 bool HeadlessSession::step() {
     if (hasEnded()) return false;

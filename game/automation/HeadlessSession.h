@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "automation/ScriptSession.h"
 #include "bridge/desktop/AdNetworkOptions.h"
 #include "engine/math.h"
 
@@ -35,6 +36,7 @@ class FontRenderer;
 
 namespace automation {
 
+class ScreenCapture;
 class ScriptRecorder;
 
 /// What a session is built from.
@@ -49,7 +51,7 @@ struct SessionOptions {
     bool sdlTextMeasure = false;
 };
 
-class HeadlessSession {
+class HeadlessSession : public ScriptSession {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     /// The touch id of the session's one finger.
@@ -61,23 +63,23 @@ public:
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
     /// Destroys the engine (every node) first, then the application and the backend.
-    ~HeadlessSession();
+    ~HeadlessSession() override;
 
     /// Starts the game's application (AppDelegate); false when it refused to start.
-    bool startApp();
+    bool startApp() override;
     /// Runs `scene` without the application delegate (tests of the automation on a scene of
     /// their own); the wiring of the app start holds for it.
     void runScene(engine::Scene* scene);
 
     /// One frame of 1/60 s; false (nothing done) once the application has ended.
-    bool step();
+    bool step() override;
     /// Frames for `seconds` of game time (whole frames, at least 0); stops early at the end.
-    void advance(double seconds);
+    void advance(double seconds) override;
     /// Game seconds so far.
-    double now() const;
+    double now() const override;
     /// Whether the application asked to end (the back key on the title screen), or the session
     /// was ended early.
-    bool hasEnded() const;
+    bool hasEnded() const override;
 
     /// What runs a frame: by default `runner.step(dt)`. A benchmark puts its own in (to time the
     /// frame, or draw it as well); it must step the runner once by `dt`. {} restores the default.
@@ -90,17 +92,26 @@ public:
     long frameCount() const { return frames_; }
 
     // --- The finger (design points, origin bottom-left) and the back key ----------------------
-    void touchDown(engine::Vec2 point);
-    void touchMove(engine::Vec2 point);
-    void touchUp(engine::Vec2 point);
-    void pressBack();
+    void touchDown(engine::Vec2 point) override;
+    void touchMove(engine::Vec2 point) override;
+    void touchUp(engine::Vec2 point) override;
+    void pressBack() override;
     /// Where the finger is, or was last.
-    engine::Vec2 fingerPoint() const { return finger_; }
-    bool isFingerDown() const { return fingerDown_; }
+    engine::Vec2 fingerPoint() const override { return finger_; }
+    bool isFingerDown() const override { return fingerDown_; }
     /// Number of touch-downs so far.
     long touchCount() const { return touches_; }
 
-    engine::Runner& runner() { return *runner_; }
+    engine::Runner& runner() override { return *runner_; }
+
+    /// The application's background and foreground handlers (nothing is drawn headless, so
+    /// losing textures changes nothing).
+    void enterBackground() override;
+    void enterForeground() override;
+    void loseTextures() override {}
+    /// Drawn by the SDL backend's off-screen renderer (in a build that has it).
+    bool saveScreenshot(const std::string& path, std::string& error) override;
+    engine::Settings* settingsBeforeStart() override;
     /// The headless backend (its recording audio device knows which loops play).
     headless::HeadlessBackend& backend() { return *backend_; }
     /// The simulated ad network behind the ad bridge.
@@ -109,6 +120,8 @@ public:
     /// Every later frame, touch and back key is written to `recorder` as script lines (null:
     /// none). Not owned; it must outlive the session or be detached first.
     void recordInto(ScriptRecorder* recorder) { recorder_ = recorder; }
+    /// A `# comment` line in the recording (none when nothing records).
+    void noteInRecording(const std::string& comment);
     /// Called after every frame (null: nothing), for watches that need every frame.
     void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
@@ -119,6 +132,8 @@ private:
     std::unique_ptr<headless::HeadlessBackend> backend_;
     std::unique_ptr<engine::FontRenderer> textMeasure_;  // null: the backend's fixed-width rule
     std::unique_ptr<engine::Runner> runner_;
+    std::unique_ptr<ScreenCapture> capture_;  // made at the first screenshot
+    engine::Size windowSize_;
     ScriptRecorder* recorder_ = nullptr;
     std::function<void()> frameObserver_;
     Stepper stepper_;

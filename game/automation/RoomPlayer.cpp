@@ -66,6 +66,9 @@ bool RoomPlayer::interrupted() const {
 }
 
 void RoomPlayer::beginStage(int stage) {
+    // A recording of the run says where each stage begins, so that a part of it can be cut out.
+    session_.noteInRecording("# " + label_ + " " + (*look_.progressField ? look_.progressField : "stage") + " " +
+                             std::to_string(stage) + " begins");
     stage_ = stage;
     stageStart_ = session_.now();
     stageTouches_ = session_.touchCount();

@@ -87,6 +87,9 @@ constexpr Grammar kGrammar[] = {
     {"newsettings", ScriptOp::NewSettings, 0, false, "newsettings takes nothing"},
     {"set", ScriptOp::Set, 0, false, "set needs KEY VALUE (VALUE true, false or a whole number)"},
     {"check", ScriptOp::Check, 0, false, "check takes nothing"},
+    {"background", ScriptOp::Background, 0, false, "background takes nothing"},
+    {"foreground", ScriptOp::Foreground, 0, false, "foreground takes nothing"},
+    {"resetrender", ScriptOp::ResetRender, 0, false, "resetrender takes nothing"},
 };
 
 const Grammar* findGrammar(const std::string& word) {

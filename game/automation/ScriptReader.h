@@ -25,6 +25,9 @@ enum class ScriptOp {
     NewSettings,  ///< newsettings: a new empty settings folder for this run, removed at its end
     Set,       ///< set KEY VALUE: a stored setting (true, false or a whole number), before the start
     Check,     ///< check: the monkey's invariants now (automation/MonkeyInvariants.h)
+    Background,   ///< background: the app goes to the background, as the platform reports it
+    Foreground,   ///< foreground: the app comes back to the front
+    ResetRender,  ///< resetrender: the render device loses its textures, as a phone's GL context does
 };
 
 /// One command with its arguments.

@@ -27,8 +27,8 @@ engine::Vec2 pointOf(const ScriptCommand& command, int first) {
 
 class Run {
 public:
-    Run(SessionOptions options, bool checks, std::FILE* out, std::FILE* err)
-        : options_(std::move(options)), checks_(checks), out_(out), err_(err) {}
+    Run(SessionOptions options, ScriptSessionMaker makeSession, bool checks, std::FILE* out, std::FILE* err)
+        : options_(std::move(options)), makeSession_(std::move(makeSession)), checks_(checks), out_(out), err_(err) {}
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
     ~Run() {
@@ -62,6 +62,9 @@ public:
             case ScriptOp::Up: session_->touchUp(pointOf(command, 0)); break;
             case ScriptOp::Drag: drag(command); break;
             case ScriptOp::Back: session_->pressBack(); break;
+            case ScriptOp::Background: session_->enterBackground(); break;
+            case ScriptOp::Foreground: session_->enterForeground(); break;
+            case ScriptOp::ResetRender: session_->loseTextures(); break;
             case ScriptOp::Dump:
                 std::fprintf(out_, "%s\n", dumpScene(session_->runner()).c_str());
                 std::fflush(out_);
@@ -115,19 +118,39 @@ private:
     }
 
     bool start(int line) {
-        session_ = std::make_unique<HeadlessSession>(options_);
-        engine::Settings& store = session_->runner().settings();
-        for (const auto& [key, value] : settingsValues_) {
-            if (value == "true" || value == "false") {
-                store.setBool(key, value == "true");
-            } else {
-                store.setInt(key, std::stoi(value));
+        std::string error;
+        if (makeSession_) {
+            session_ = makeSession_(options_, error);
+        } else {
+            session_ = std::make_unique<HeadlessSession>(options_);
+        }
+        if (!session_) {
+            std::fprintf(err_, "script line %d: the game did not start: %s\n", line, error.c_str());
+            return false;
+        }
+        if (!settingsValues_.empty()) {
+            engine::Settings* store = session_->settingsBeforeStart();
+            if (!store) {
+                std::fprintf(err_, "script line %d: set lines need the headless run\n", line);
+                return false;
+            }
+            for (const auto& [key, value] : settingsValues_) {
+                if (value == "true" || value == "false") {
+                    store->setBool(key, value == "true");
+                } else {
+                    store->setInt(key, std::stoi(value));
+                }
             }
         }
         if (checks_) {
+            auto* headless = dynamic_cast<HeadlessSession*>(session_.get());
+            if (!headless) {
+                std::fprintf(err_, "script line %d: check lines need the headless run\n", line);
+                return false;
+            }
             // From the start, as the monkey watched it: the touch lock is measured every frame.
-            checker_ = std::make_unique<InvariantChecker>(*session_);
-            session_->setFrameObserver([checker = checker_.get()] { checker->watchFrame(); });
+            checker_ = std::make_unique<InvariantChecker>(*headless);
+            headless->setFrameObserver([checker = checker_.get()] { checker->watchFrame(); });
         }
         if (session_->startApp()) return true;
         std::fprintf(err_, "script line %d: the game did not start\n", line);
@@ -147,9 +170,8 @@ private:
     }
 
     int shot(const ScriptCommand& command) {
-        if (!capture_) capture_ = std::make_unique<ScreenCapture>(options_.windowSize);
         std::string error;
-        if (!capture_->saveScreenshot(session_->runner(), command.path, error)) {
+        if (!session_->saveScreenshot(command.path, error)) {
             std::fprintf(err_, "script line %d: shot %s: %s\n", command.line, command.path.c_str(), error.c_str());
             return kScriptFailed;
         }
@@ -157,13 +179,13 @@ private:
     }
 
     SessionOptions options_;
+    ScriptSessionMaker makeSession_;  // empty: headless
     bool checks_;
     std::FILE* out_;
     std::FILE* err_;
     std::vector<std::pair<std::string, std::string>> settingsValues_;  // set lines, in order
     std::string newSettingsFolder_;  // made by newsettings, removed at the end
-    std::unique_ptr<ScreenCapture> capture_;  // made at the first shot
-    std::unique_ptr<HeadlessSession> session_;
+    std::unique_ptr<ScriptSession> session_;
     std::unique_ptr<InvariantChecker> checker_;  // with check lines only
 };
 
@@ -171,9 +193,14 @@ private:
 
 int runScript(const std::vector<ScriptCommand>& commands, SessionOptions options, std::FILE* out,
               std::FILE* err) {
+    return runScript(commands, std::move(options), ScriptSessionMaker(), out, err);
+}
+
+int runScript(const std::vector<ScriptCommand>& commands, SessionOptions options,
+              const ScriptSessionMaker& makeSession, std::FILE* out, std::FILE* err) {
     const bool checks = std::any_of(commands.begin(), commands.end(),
                                     [](const ScriptCommand& command) { return command.op == ScriptOp::Check; });
-    Run run(std::move(options), checks, out, err);
+    Run run(std::move(options), makeSession, checks, out, err);
     int status = kScriptOk;
     for (const ScriptCommand& command : commands) {
         const int result = run.perform(command);
@@ -186,13 +213,14 @@ int runScript(const std::vector<ScriptCommand>& commands, SessionOptions options
     return status;
 }
 
-int runScriptText(const std::string& text, const SessionOptions& options, std::FILE* out, std::FILE* err) {
+int runScriptText(const std::string& text, const SessionOptions& options, std::FILE* out, std::FILE* err,
+                  const ScriptSessionMaker& makeSession) {
     const ScriptParse parse = parseScript(text);
     if (!parse.ok) {
         std::fprintf(err, "nestsweep: %s\n", parse.error.describe().c_str());
         return kScriptMalformed;
     }
-    return runScript(parse.commands, options, out, err);
+    return runScript(parse.commands, options, makeSession, out, err);
 }
 
 }  // namespace automation

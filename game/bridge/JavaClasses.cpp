@@ -2,7 +2,7 @@
 #include "bridge/JavaClasses.h"
 
 #ifndef NESTSWEEP_JAVA_ACTIVITY_CLASS
-#define NESTSWEEP_JAVA_ACTIVITY_CLASS "com/nestsweep/app/AppActivity"
+#define NESTSWEEP_JAVA_ACTIVITY_CLASS "com/nestsweep/app/NestSweepActivity"
 #endif
 #ifndef NESTSWEEP_JAVA_ADHARBOR_CLASS
 #define NESTSWEEP_JAVA_ADHARBOR_CLASS "com/sdk/adharbor/AdHarbor"

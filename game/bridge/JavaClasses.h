@@ -1,7 +1,7 @@
 // JavaClasses: the names (JNI form, slashes) of the two Java classes the bridge calls: the
 // app's main activity (AdSponsor) and the ad SDK's bridge class (AdHarbor).
 // The defaults are build settings: CMake cache variables NESTSWEEP_JAVA_ACTIVITY_CLASS
-// (default "com/nestsweep/app/AppActivity") and NESTSWEEP_JAVA_ADHARBOR_CLASS (default
+// (default "com/nestsweep/app/NestSweepActivity") and NESTSWEEP_JAVA_ADHARBOR_CLASS (default
 // "com/sdk/adharbor/AdHarbor"). Set them there for an app with other package names: the JNI
 // caller resolves the classes when the library is loaded, before any game code could change
 // them. Changing them at run time is for tests; see jni/JniStaticCaller.h for what a name
@@ -12,7 +12,7 @@
 
 namespace bridge {
 
-/// The main activity class, for example "com/nestsweep/app/AppActivity".
+/// The main activity class, for example "com/nestsweep/app/NestSweepActivity".
 const char* activityClassName();
 /// The ad SDK's bridge class, for example "com/sdk/adharbor/AdHarbor".
 const char* adHarborClassName();

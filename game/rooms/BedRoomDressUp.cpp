@@ -271,11 +271,12 @@ void BedRoomCleaning::OnButtonClickVideoAd(engine::Button* sender, engine::Butto
     }
 }
 
-void BedRoomCleaning::onRewardAdLoaded() {}
+void BedRoomCleaning::onRewardAdLoaded() { rewardCallbackOnMainThread("onRewardAdLoaded"); }
 
-void BedRoomCleaning::onRewardAdFailedToLoad() {}
+void BedRoomCleaning::onRewardAdFailedToLoad() { rewardCallbackOnMainThread("onRewardAdFailedToLoad"); }
 
 void BedRoomCleaning::onUserEarnedReward() {
+    if (!rewardCallbackOnMainThread("onUserEarnedReward")) return;
     // One video unlocks every style of the category whose thumbnail was tapped last.
     if (validCategory(dressCategory)) {
         engine::Settings& settings = engine::Runner::instance()->settings();

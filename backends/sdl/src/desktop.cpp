@@ -1,9 +1,12 @@
 // Desktop entry points: a DesktopLoop with the loop around it.
 #include "sdl/desktop.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/log.h"
 #include "sdl/desktop_loop.h"
 
 namespace sdl {
@@ -26,6 +29,17 @@ int run(engine::Application& app, const DesktopOptions& options) {
 }
 
 }  // namespace
+
+std::string appDataFolder(const char* organisation, const char* application) {
+    char* path = SDL_GetPrefPath(organisation, application);
+    if (!path) {
+        engine::logLine("sdl: no folder of the app's own to keep its settings in (%s)", SDL_GetError());
+        return std::string();
+    }
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
 
 bool displayAvailable(std::string& message) {
 #if defined(__linux__) && !defined(__ANDROID__)

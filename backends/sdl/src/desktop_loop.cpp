@@ -1,10 +1,12 @@
 // DesktopLoop: start-up order, the per-frame work, window and lifecycle events.
 #include "sdl/desktop_loop.h"
+#include "sdl/sdl_file_reader.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -135,6 +137,7 @@ bool DesktopLoop::start(engine::Application& app) {
     config.renderer = device_;
     config.audio = audio_.get();
     config.views = this;
+    config.files = &SdlFileReader::shared();
     config.assetRoots = options_.assetRoots;
     config.settingsFolder = options_.settingsFolder;
     runner_ = std::make_unique<engine::Runner>(config);
@@ -185,6 +188,62 @@ void DesktopLoop::resize(engine::Size size) {
     syncViewSize();
 }
 
+bool DesktopLoop::queuePlatformEvent(PlatformEvent kind, engine::Vec2 windowPoint) {
+    // The touch device and finger a phone's glue reports for the first finger.
+    constexpr SDL_TouchID kTouchDevice = 1;
+    constexpr SDL_FingerID kFinger = 0;
+    const engine::Size size = windowSize();
+    std::vector<SDL_Event> events;
+    SDL_Event event;
+    SDL_zero(event);
+    switch (kind) {
+        case PlatformEvent::FingerDown:
+        case PlatformEvent::FingerMove:
+        case PlatformEvent::FingerUp:
+            event.type = kind == PlatformEvent::FingerDown ? SDL_FINGERDOWN
+                         : kind == PlatformEvent::FingerMove ? SDL_FINGERMOTION
+                                                             : SDL_FINGERUP;
+            event.tfinger.timestamp = SDL_GetTicks();
+            event.tfinger.touchId = kTouchDevice;
+            event.tfinger.fingerId = kFinger;
+            // SDL's finger coordinates are fractions of the window.
+            event.tfinger.x = size.width > 0 ? windowPoint.x / size.width : 0.0f;
+            event.tfinger.y = size.height > 0 ? windowPoint.y / size.height : 0.0f;
+            event.tfinger.pressure = kind == PlatformEvent::FingerUp ? 0.0f : 1.0f;
+            events.push_back(event);
+            break;
+        case PlatformEvent::BackKey:
+            event.type = SDL_KEYDOWN;
+            event.key.state = SDL_PRESSED;
+            event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+            event.key.keysym.sym = SDLK_AC_BACK;
+            events.push_back(event);
+            event.type = SDL_KEYUP;
+            event.key.state = SDL_RELEASED;
+            events.push_back(event);
+            break;
+        case PlatformEvent::EnterBackground:
+            event.type = SDL_APP_WILLENTERBACKGROUND;
+            events.push_back(event);
+            event.type = SDL_APP_DIDENTERBACKGROUND;
+            events.push_back(event);
+            break;
+        case PlatformEvent::EnterForeground:
+            event.type = SDL_APP_WILLENTERFOREGROUND;
+            events.push_back(event);
+            event.type = SDL_APP_DIDENTERFOREGROUND;
+            events.push_back(event);
+            break;
+        case PlatformEvent::RenderDeviceReset:
+            event.type = SDL_RENDER_DEVICE_RESET;
+            events.push_back(event);
+            break;
+    }
+    bool queued = sdl_ != nullptr;
+    for (SDL_Event& e : events) queued = queued && SDL_PushEvent(&e) == 1;
+    return queued;
+}
+
 void DesktopLoop::syncViewSize() {
     engine::View* view = runner_ ? runner_->view() : nullptr;
     const engine::Size size = windowSize();
@@ -222,9 +281,16 @@ void DesktopLoop::handleEvent(const SDL_Event& event) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: runner_->end(); return;
         case SDL_WINDOWEVENT: handleWindowEvent(event); return;
-        // The phone's lifecycle (focus lost / gained there).
-        case SDL_APP_WILLENTERBACKGROUND: enterBackground(); return;
+        // The phone's life cycle, as SDL's activity reports it: the app leaves in two steps (the
+        // first does it, the second finds it done) and is back once it has come to the front
+        // (its drawing surface is there again then, not before).
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: enterBackground(); return;
+        case SDL_APP_WILLENTERFOREGROUND: return;
         case SDL_APP_DIDENTERFOREGROUND: enterForeground(); return;
+        // A phone's GL context lost in the background takes every texture with it.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: device_->texturesLost(); return;
         default: input_->handle(event, windowSize()); return;
     }
 }

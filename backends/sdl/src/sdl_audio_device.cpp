@@ -1,5 +1,6 @@
 // SdlAudioDevice: mixer opening with the dummy fallback, chunk cache, id-to-channel records.
 #include "sdl/sdl_audio_device.h"
+#include "sdl/sdl_file_reader.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -96,7 +97,7 @@ void SdlAudioDevice::playMusic(const std::string& fullPath, bool loop) {
     if (!open_) return;
     stopMusic();
     if (badMusic_.count(fullPath)) return;
-    music_ = Mix_LoadMUS(fullPath.c_str());
+    music_ = Mix_LoadMUS_RW(SdlFileReader::open(fullPath), 1);
     if (!music_) {
         badMusic_.insert(fullPath);
         engine::logLine("sdl: music cannot be decoded: \"%s\" (%s): plays as silence", fullPath.c_str(),
@@ -134,7 +135,7 @@ bool SdlAudioDevice::isMusicPlaying() const {
 Mix_Chunk* SdlAudioDevice::chunkFor(const std::string& fullPath) {
     auto it = chunks_.find(fullPath);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SdlFileReader::open(fullPath), 1);
     if (!chunk) {
         engine::logLine("sdl: sound cannot be decoded: \"%s\" (%s): plays as silence", fullPath.c_str(),
                         Mix_GetError());

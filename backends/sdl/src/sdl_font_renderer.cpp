@@ -1,6 +1,7 @@
 // SdlFontRenderer: font choice and cache, measuring by lines, rasterising glyph coverage per
 // line and layering shadow, glow and glyphs.
 #include "sdl/sdl_font_renderer.h"
+#include "sdl/sdl_file_reader.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -105,7 +106,7 @@ TTF_Font* SdlFontRenderer::open(const std::string& path, int pixelSize, int ttfS
         fonts_.splice(fonts_.begin(), fonts_, it);
         return it->font;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFontRW(SdlFileReader::open(path), 1, pixelSize);
     if (!font) return nullptr;
     TTF_SetFontStyle(font, ttfStyle);
     fonts_.push_front(OpenFont{key, font});

@@ -1,6 +1,7 @@
 // SdlImageSource: decode PNG and JPEG through SDL_image, convert to ARGB8888, keep a few decoded pictures
 // between the size query and the texture upload.
 #include "sdl/sdl_image_source.h"
+#include "sdl/sdl_file_reader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/files.h"
 #include "engine/log.h"
 #include "sdl_use.h"
 
@@ -19,8 +19,6 @@ namespace {
 // Enough for a room's pictures between creating its sprites and drawing its first frame.
 constexpr std::size_t kKeptBytesLimit = 64u * 1024u * 1024u;
 constexpr std::size_t kKeptCountLimit = 48;
-// SDL reads memory of an int's size; no picture of the game comes near it.
-constexpr std::size_t kLargestPictureFile = 256u * 1024u * 1024u;
 
 std::size_t bytesOf(const SDL_Surface* surface) {
     return static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
@@ -54,7 +52,7 @@ SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
     // Only the formats the game's pictures come in: SDL_image would otherwise pick a decoder by
     // the file's first bytes, and some of its other decoders leak on a broken file (SVG).
     std::string bytes;
-    if (!engine::Files::readFile(fullPath, bytes) || bytes.size() > kLargestPictureFile) {
+    if (!SdlFileReader::shared().read(fullPath, bytes)) {
         engine::logLine("sdl: picture cannot be read (unreadable, or over 256 MiB): \"%s\": drawn as nothing", fullPath.c_str());
         return nullptr;
     }

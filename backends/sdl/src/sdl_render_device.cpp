@@ -72,6 +72,12 @@ void SdlRenderDevice::textureDestroyed(const engine::Texture& texture) {
     stats_.texturesCached = textures_.size();
 }
 
+void SdlRenderDevice::texturesLost() {
+    engine::logLine("sdl: the render device lost its textures: the %zu held are made again as they are drawn",
+                    textures_.size());
+    dropAll();
+}
+
 void SdlRenderDevice::dropAll() {
     for (auto& entry : textures_) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);

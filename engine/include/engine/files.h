@@ -1,6 +1,7 @@
 // Files: the asset roots (given by the backend), the search paths under them, and the lookup of
-// a file name to a full path. Records each missing name once (and logs one line) so tests can
-// assert that a run asked for nothing missing. Does not read files.
+// a file name to a full path, through the platform's file reader (engine/file_reader.h), which
+// also reads them. Records each missing name once (and logs one line) so tests can assert that a
+// run asked for nothing missing.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+
+class FileReader;
 
 /// What kind of file a name was looked up as (for the "not found" line).
 enum class FileKind { Picture, Sound, Font, ParticleDefinition, Other };
@@ -24,7 +27,7 @@ struct MissingFile {
 /// Asset lookup.
 class Files {
 public:
-    Files() = default;
+    Files();
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
 
@@ -44,17 +47,28 @@ public:
     /// fullPathForFilename, and when missing: record it and log once
     /// (`engine: picture not found: "X" (searched: ...)`).
     std::string resolve(const std::string& name, FileKind kind);
-    /// Whether a file exists at this full path.
-    static bool isFile(const std::string& fullPath);
     /// Every missing name asked for so far, in order, each once.
     const std::vector<MissingFile>& missingFiles() const { return missing_; }
-    /// Reads a whole file into `out`; false if it cannot.
+
+    /// The platform's reader (FileReader::plain() until a backend sets its own; null restores
+    /// it). Not owned: it must outlive this object.
+    void setReader(FileReader* reader);
+    FileReader& reader() const { return *reader_; }
+    /// Whether the reader finds a file at this full path.
+    bool exists(const std::string& fullPath) const;
+    /// Reads a whole file through the reader; false if it cannot.
+    bool read(const std::string& fullPath, std::string& out) const;
+
+    /// Whether a plain file of the process exists at this path (not through the reader).
+    static bool isFile(const std::string& fullPath);
+    /// Reads a plain file of the process whole into `out`; false if it cannot.
     static bool readFile(const std::string& fullPath, std::string& out);
 
 private:
     static bool isSafeRelative(const std::string& path);
     std::string searchedList() const;
 
+    FileReader* reader_;
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
     mutable std::unordered_map<std::string, std::string> cache_;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/action_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/backend.h"
 #include "engine/draw_list.h"
 #include "engine/event_dispatcher.h"
+#include "engine/file_reader.h"
 #include "engine/files.h"
 #include "engine/math.h"
 #include "engine/random.h"
@@ -37,7 +39,9 @@ struct RunnerConfig {
     RenderDevice* renderer = nullptr;
     AudioDevice* audio = nullptr;
     ViewFactory* views = nullptr;
-    std::vector<std::string> assetRoots;  ///< absolute folders holding the assets
+    FileReader* files = nullptr;          ///< the platform's file reader (null: the process's files)
+    std::vector<std::string> assetRoots;  ///< folders holding the assets (absolute, or the
+                                          ///< reader's own root "" on the phone)
     std::string settingsFolder;           ///< "" = Settings::defaultFolder()
     Size designSize{1366, 768};           ///< design size until a view sets its own
 };
@@ -54,6 +58,8 @@ public:
     /// The current context, or null. (Readable from any thread; use it there only for
     /// scheduler().performInMainThread.)
     static Runner* instance() { return instance_.load(); }
+    /// Whether the calling thread is the main thread: the one that made this runner. Any thread.
+    bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
     // --- Scenes --------------------------------------------------------------------------------
     /// Runs the first scene at once (or replaces the running one like replaceScene).
@@ -159,6 +165,7 @@ private:
     bool inputAllowed() const;
 
     static std::atomic<Runner*> instance_;
+    const std::thread::id mainThread_ = std::this_thread::get_id();
 
     std::unique_ptr<ImageSource> ownImages_;
     std::unique_ptr<FontRenderer> ownFonts_;

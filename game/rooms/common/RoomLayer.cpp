@@ -5,6 +5,7 @@
 
 #include "state/Globals.h"
 #include "bridge/AdHarbor.h"
+#include "engine/log.h"
 #include "engine/particle_emitter.h"
 #include "engine/runner.h"
 #include "engine/sprite.h"
@@ -226,6 +227,13 @@ void RoomLayer::stopTrackedLoops() {
         for (unsigned id : loopingEffects_) runner->audio().stopEffect(id);
     }
     loopingEffects_.clear();
+}
+
+bool RoomLayer::rewardCallbackOnMainThread(const char* callback) const {
+    const engine::Runner* runner = engine::Runner::instance();
+    if (runner && runner->isMainThread()) return true;
+    engine::logLine("room: the rewarded-ad callback %s came on another thread than the game's: ignored", callback);
+    return false;
 }
 
 void RoomLayer::listenForRewardedAds(AdHarborRewardListener* listener) {

@@ -208,6 +208,10 @@ protected:
     bool isLoopPlaying(unsigned id) const;
     /// Makes this room the rewarded-ad receiver until it leaves the scene.
     void listenForRewardedAds(AdHarborRewardListener* listener);
+    /// Whether a rewarded-ad callback named `callback` runs on the main thread, as the bridge
+    /// delivers it; false (with one log line) when it came on another thread, which must not
+    /// touch the room: the caller then ignores it.
+    bool rewardCallbackOnMainThread(const char* callback) const;
 
 private:
     void computeScales();

@@ -9,7 +9,7 @@ set(jvm_test_java ${CMAKE_CURRENT_SOURCE_DIR}/java)
 set(jvm_test_classes ${CMAKE_CURRENT_BINARY_DIR}/jvm-test-classes)
 set(harness_java ${jvm_test_java}/harness/com/nestsweep/jvmtest/CallLog.java)
 set(app_java
-  ${jvm_test_java}/app/com/nestsweep/app/AppActivity.java
+  ${jvm_test_java}/app/com/nestsweep/app/NestSweepActivity.java
   ${jvm_test_java}/app/com/nestsweep/app/NativeLibraryLoader.java
   ${jvm_test_java}/app/com/sdk/adharbor/AdHarbor.java
   ${jvm_test_java}/app/com/sdk/adharbor/AdHarborRewardedAdmob.java
@@ -33,6 +33,8 @@ add_custom_command(
   VERBATIM)
 add_custom_target(bridge_jvm_test_classes
   DEPENDS ${jvm_test_classes}/harness.stamp ${jvm_test_classes}/app.stamp)
+# The phone tests (tests/phone/) run the same stand-ins with the game's whole library.
+set_property(GLOBAL PROPERTY NESTSWEEP_JVM_TEST_CLASSES ${jvm_test_classes})
 
 add_executable(bridge_jvm_test jvm/BridgeJvmTest.cpp)
 add_dependencies(bridge_jvm_test bridge_jvm_test_classes)

@@ -74,6 +74,11 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
 /// The option list above, for --help.
 const char* desktopOptionsUsage();
 
+/// The app's own writable folder, made if need be (SDL's per-app folder: the app's internal
+/// storage on the phone, ~/.local/share/ORG/APP elsewhere), ending in a '/'; "" (with the
+/// reason logged) when SDL cannot give one.
+std::string appDataFolder(const char* organisation, const char* application);
+
 /// Whether a display is there to open a window on; when not, `message` says how to run
 /// without one.
 bool displayAvailable(std::string& message);

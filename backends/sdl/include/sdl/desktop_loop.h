@@ -59,6 +59,17 @@ public:
     /// Resizes the window or the off-screen surface, as a user dragging the window's edge.
     void resize(engine::Size pixels);
 
+    /// What a platform sends the app: the phone's finger, its back key, its life cycle and the
+    /// loss of the GL context's textures.
+    enum class PlatformEvent {
+        FingerDown, FingerMove, FingerUp, BackKey, EnterBackground, EnterForeground, RenderDeviceReset,
+    };
+    /// Queues `event` in SDL's event queue as the platform puts it there (SDL's phone glue does
+    /// just this), so the next frame handles it by the path a real one takes. `windowPoint`:
+    /// where the finger is, in window coordinates (origin top-left). For an entry that plays a
+    /// script in the platform's place. Returns whether SDL took it.
+    bool queuePlatformEvent(PlatformEvent event, engine::Vec2 windowPoint = engine::Vec2());
+
     bool isFinished() const { return finished_; }
     const std::string& error() const { return error_; }
     long framesRun() const { return frames_; }

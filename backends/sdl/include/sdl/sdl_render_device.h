@@ -64,6 +64,10 @@ public:
     /// Draws with another renderer from now on (null = draw nothing); drops every texture,
     /// which belonged to the old one.
     void setRenderer(SDL_Renderer* renderer);
+    /// The platform lost the textures (SDL's render device or render targets were reset: a
+    /// phone's GL context lost in the background): drops them all; each is made again from its
+    /// picture or text when it is next drawn, so the next frame looks as the one before.
+    void texturesLost();
     /// The surface the (software) renderer draws into, or null: the device then leaves every
     /// quad to SDL. Must stay valid until changed; setRenderer clears it.
     void setSoftwareTarget(SDL_Surface* surface) { softwareTarget_ = surface; }

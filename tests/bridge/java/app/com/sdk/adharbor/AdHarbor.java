@@ -43,6 +43,7 @@ public final class AdHarbor {
 
     public static void RewardVideoAD() {
         CallLog.record("RewardVideoAD");
+        CallLog.armRewardedVideo();
     }
 
     public static void showIconAd(int left, int top, int width, int height) {

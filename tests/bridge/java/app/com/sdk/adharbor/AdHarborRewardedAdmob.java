@@ -13,17 +13,20 @@ public final class AdHarborRewardedAdmob {
 
     /** Calls the callbacks named in `names` ("loaded,failed,earned") in order on a new thread. */
     public static void fireFromJavaThread(String names) throws InterruptedException {
-        Thread sdk = new Thread(() -> {
-            for (String name : names.split(",")) {
-                switch (name) {
-                    case "loaded": AdHarborOnRewardADLoaded(); break;
-                    case "failed": AdHarborOnRewardAdFailedToLoad(); break;
-                    case "earned": AdHarborOnUserEarnedReward(); break;
-                    default: throw new IllegalArgumentException(name);
-                }
-            }
-        }, "ad-sdk-callbacks");
+        Thread sdk = new Thread(() -> callInOrder(names), "ad-sdk-callbacks");
         sdk.start();
         sdk.join();
+    }
+
+    /** Calls the callbacks named in `names` in order on the calling thread. */
+    public static void callInOrder(String names) {
+        for (String name : names.split(",")) {
+            switch (name) {
+                case "loaded": AdHarborOnRewardADLoaded(); break;
+                case "failed": AdHarborOnRewardAdFailedToLoad(); break;
+                case "earned": AdHarborOnUserEarnedReward(); break;
+                default: throw new IllegalArgumentException(name);
+            }
+        }
     }
 }

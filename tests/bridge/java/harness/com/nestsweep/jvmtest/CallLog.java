@@ -20,11 +20,28 @@ public final class CallLog {
     private static final Set<String> throwing = new HashSet<>();
     private static String lastThread = "";
     private static ClassLoader appLoader;
+    // The SDK's answer to a rewarded video: the callbacks it sends from a thread of its own
+    // ("loaded,earned"), once the game next calls `rewardTrigger` ("" = at once).
+    private static String rewardCallbacks = "";
+    private static String rewardTrigger = "";
+    private static boolean rewardArmed = false;
 
     private CallLog() {}
 
     /** Notes a call ("showIconAd 1 2 3 4") and the thread it came on; throws if scripted to. */
-    public static synchronized void record(String method, int... args) {
+    public static void record(String method, int... args) {
+        boolean fireReward = false;
+        synchronized (CallLog.class) {
+            recordLocked(method, args);
+            if (rewardArmed && method.equals(rewardTrigger)) {
+                rewardArmed = false;
+                fireReward = true;
+            }
+        }
+        if (fireReward) fireRewardCallbacksLater(rewardCallbacks);
+    }
+
+    private static void recordLocked(String method, int... args) {
         StringBuilder call = new StringBuilder(method);
         for (int arg : args) {
             call.append(' ').append(arg);
@@ -84,5 +101,63 @@ public final class CallLog {
         Class.forName("com.sdk.adharbor.AdHarborRewardedAdmob", true, appLoader)
                 .getMethod("fireFromJavaThread", String.class)
                 .invoke(null, names);
+    }
+
+    /**
+     * How the SDK answers a rewarded video from now on: `callbacks` ("loaded,earned"; "" = it
+     * sends nothing) from a thread of its own, when the game next calls `trigger` ("" = at once).
+     */
+    public static synchronized void setRewardPlan(String callbacks, String trigger) {
+        rewardCallbacks = callbacks;
+        rewardTrigger = trigger;
+        rewardArmed = false;
+    }
+
+    /** The SDK stand-in was asked for a rewarded video. */
+    public static void armRewardedVideo() {
+        String fireNow = null;
+        synchronized (CallLog.class) {
+            if (rewardCallbacks.isEmpty()) return;
+            if (rewardTrigger.isEmpty()) {
+                fireNow = rewardCallbacks;
+            } else {
+                rewardArmed = true;
+            }
+        }
+        if (fireNow != null) fireRewardCallbacksLater(fireNow);
+    }
+
+    /** The app's class loader (after loadApp or createApp). */
+    public static ClassLoader appLoader() {
+        return appLoader;
+    }
+
+    /**
+     * Loads the app stand-ins from `classesDir` in a class loader of their own and has the
+     * activity stand-in do what the app's activity does when it is created: System.loadLibrary
+     * of the game's library, then its start hook.
+     */
+    public static void createApp(String classesDir, String libraryName) throws Exception {
+        URL[] path = {new File(classesDir).toURI().toURL()};
+        appLoader = new URLClassLoader(path, CallLog.class.getClassLoader());
+        Class.forName("com.nestsweep.app.NestSweepActivity", true, appLoader)
+                .getMethod("createApp", String.class)
+                .invoke(null, libraryName);
+    }
+
+    // The SDK's thread: does not wait for it (the game's frames go on meanwhile).
+    private static void fireRewardCallbacksLater(String names) {
+        Thread sdk = new Thread(() -> {
+            try {
+                Class.forName("com.sdk.adharbor.AdHarborRewardedAdmob", true, appLoader)
+                        .getMethod("callInOrder", String.class)
+                        .invoke(null, names);
+                System.out.println("sdk: sent " + names);
+            } catch (ReflectiveOperationException e) {
+                throw new IllegalStateException(e);
+            }
+        }, "ad-sdk-rewarded-video");
+        sdk.setDaemon(true);
+        sdk.start();
     }
 }

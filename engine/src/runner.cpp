@@ -2,7 +2,9 @@
 #include "engine/runner.h"
 
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/action.h"  // kTimeEpsilon
 #include "engine/log.h"
@@ -13,8 +15,15 @@
 namespace engine {
 
 std::atomic<Runner*> Runner::instance_{nullptr};
+Runner* Runner::postTarget_ = nullptr;
 
 namespace {
+
+// Guards Runner::postTarget_ between the posting threads and the main thread.
+std::mutex& postMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 template <class Interface, class Fallback, class... Args>
 Interface* orOwn(Interface* given, std::unique_ptr<Interface>& own, Args&&... args) {
@@ -40,9 +49,23 @@ Runner::Runner(const RunnerConfig& config) : designSize_(config.designSize) {
     textures_ = std::make_unique<TextureCache>(*images_);
     settings_ = std::make_unique<Settings>(config.settingsFolder);
     audio_ = std::make_unique<Audio>(*audioDevice_, files_);
+    std::lock_guard<std::mutex> lock(postMutex());
+    postTarget_ = this;
+}
+
+bool Runner::postToMainThread(std::function<void()> task) {
+    std::lock_guard<std::mutex> lock(postMutex());
+    if (!postTarget_) return false;
+    postTarget_->scheduler_.performInMainThread(std::move(task));
+    return true;
 }
 
 Runner::~Runner() {
+    {
+        // No thread is inside postToMainThread for this engine once this block has run.
+        std::lock_guard<std::mutex> lock(postMutex());
+        postTarget_ = nullptr;
+    }
     exitRunningScene();
     if (pendingScene_) pendingScene_->release();
     pendingScene_ = nullptr;

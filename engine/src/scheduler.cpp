@@ -172,6 +172,11 @@ void Scheduler::runMainThreadQueue() {
     running_.clear();
 }
 
+std::size_t Scheduler::mainThreadQueueSize() const {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return queue_.size();
+}
+
 void Scheduler::clear() {
     timers_.clear();
     targets_.clear();

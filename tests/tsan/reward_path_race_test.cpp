@@ -1,15 +1,18 @@
 // The rewarded-ad path under ThreadSanitizer (the tsan preset). Several foreign threads, as the
 // ad SDK's would, call the three callback functions the exported JNI symbols forward to, as fast
-// as they can, while the main thread steps an engine Runner wired the way the app wires it,
-// opens and leaves real bedrooms (at once and through fades) that become the listener when
-// "watch" is pressed on their video offer and stop listening at the reward or when they leave,
-// stops the frame loop for a while as a backgrounded app does, and finally tears the Runner down
-// and builds a new one while the calls go on. What must hold: no data race (TSan stops the run),
-// the listener called only on the main thread and only while its bedroom is in the running
-// scene, a destroyed bedroom never called, and no more tasks waiting than the bridge's cap.
+// as they can, while the main thread steps an engine Runner with the game wired by the app's
+// own start (app/start/AppStart: nothing of the bridge is wired by this test), opens and leaves
+// real bedrooms (at once and through fades) that become the listener when "watch" is pressed on
+// their video offer and stop listening at the reward or when they leave, stops the frame loop
+// for a while as a backgrounded app does, and over and over destroys the Runner and builds a new
+// one while the calls go on, as a platform's loop does. What must hold: no data race (TSan stops
+// the run), the listener called only on the main thread and only while its bedroom is in the
+// running scene, a destroyed bedroom never called, and no more tasks waiting than the bridge's
+// cap.
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -22,10 +25,10 @@
 #include <vector>
 
 #include "RecordingBedroom.h"
-#include "state/Globals.h"
+#include "app/start/AppStart.h"
 #include "bridge/BridgeLog.h"
-#include "bridge/MainThreadPost.h"
 #include "bridge/RewardCallbacks.h"
+#include "state/Globals.h"
 #include "engine/files.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
@@ -35,38 +38,12 @@ namespace {
 constexpr int kSdkThreads = 4;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-// Tasks in the engine's main-thread queue now, and the most there ever were. Counted by the
-// test's poster, exactly: +1 when a task goes in, -1 when it is run or discarded.
-std::atomic<long> tasksQueued{0};
-std::atomic<long> mostTasksQueued{0};
+// The most tasks seen waiting in the engine's main-thread queue (the SDK's are the only ones
+// posted here), read before each frame runs them.
+long mostTasksQueued = 0;
 
-struct QueuedTask {
-    QueuedTask() {
-        const long now = tasksQueued.fetch_add(1) + 1;
-        long most = mostTasksQueued.load();
-        while (now > most && !mostTasksQueued.compare_exchange_weak(most, now)) {
-        }
-    }
-    ~QueuedTask() { tasksQueued.fetch_sub(1); }
-    QueuedTask(const QueuedTask&) = delete;
-    QueuedTask& operator=(const QueuedTask&) = delete;
-};
-
-// What the app does at start: the bridge's main-thread tasks go to the engine's queue. Now and
-// then the SDK thread is held up inside the poster, as a preempted thread would be, so that an
-// engine torn down meanwhile shows.
-void wireBridgeToEngine() {
-    bridge::setMainThreadPoster([](std::function<void()> task) {
-        static std::atomic<unsigned> posts{0};
-        if (posts.fetch_add(1, std::memory_order_relaxed) % 16 == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        engine::Runner* runner = engine::Runner::instance();
-        if (runner == nullptr) return;  // no engine: the task is dropped (its place freed)
-        auto counted = std::make_shared<QueuedTask>();
-        runner->scheduler().performInMainThread(
-            [task = std::move(task), counted] { task(); });
-    });
+void notePending(engine::Runner& runner) {
+    mostTasksQueued = std::max(mostTasksQueued, static_cast<long>(runner.scheduler().mainThreadQueueSize()));
 }
 
 // The ad SDK: threads calling the three callbacks round and round until told to stop.
@@ -76,6 +53,9 @@ public:
         for (int t = 0; t < kSdkThreads; ++t) {
             threads_.emplace_back([this, t] {
                 for (long call = t; !stop_.load(std::memory_order_relaxed); ++call) {
+                    // Now and then a thread is held up, as a preempted one would be, so that an
+                    // engine torn down meanwhile shows.
+                    if (call % 64 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
                     switch (call % 3) {
                         case 0: bridge::AdHarborOnRewardADLoaded(); break;
                         case 1: bridge::AdHarborOnRewardAdFailedToLoad(); break;
@@ -104,7 +84,7 @@ private:
 
 class RewardPathRace : public ::testing::Test {
 protected:
-    RewardPathRace() {
+    RewardPathRace() : app_(platform()) {
         std::string pattern = std::filesystem::temp_directory_path().string() +
                               "/nestsweep-tsan-XXXXXX";
         if (mkdtemp(pattern.data())) settingsFolder_ = pattern;
@@ -114,8 +94,6 @@ protected:
     }
     ~RewardPathRace() override {
         bridge::setBridgeLogSink({});
-        bridge::setMainThreadPoster({});
-        bridge::runPendingMainThreadTasks();
         std::error_code ignored;
         std::filesystem::remove_all(settingsFolder_, ignored);
     }
@@ -131,15 +109,17 @@ protected:
         auto runner = std::make_unique<engine::Runner>(config);
         // The bedroom's sounds are in "Sounds", which the app adds at start.
         runner->files().setSearchPaths({"Sounds"});
-        wireBridgeToEngine();
         return runner;
     }
 
-    // What the app does at the end: unhook the bridge from the engine's queue, then destroy the
-    // engine. setMainThreadPoster returns only when no SDK thread is still inside the old poster.
-    static void tearDown(std::unique_ptr<engine::Runner>& runner) {
-        bridge::setMainThreadPoster({});
-        runner.reset();
+    // What a platform's loop does at its end: it destroys its engine, while the app start (and
+    // its poster) stays, and the SDK goes on calling.
+    static void tearDown(std::unique_ptr<engine::Runner>& runner) { runner.reset(); }
+
+    static app::AppPlatform platform() {
+        app::AppPlatform platform;
+        platform.javaSide = app::JavaSide::SimulatedAdNetwork;
+        return platform;
     }
 
     // A bedroom (or, without one, a screen that never listens).
@@ -174,10 +154,12 @@ protected:
             }
             if (frame % 300 == 150) runner.stopAnimation();  // the queue is still drained
             if (frame % 300 == 160) runner.startAnimation();
+            notePending(runner);
             runner.step(kFrameSeconds);
         }
     }
 
+    app::AppStart app_;  // the game's wiring, for the whole test
     std::string settingsFolder_;
     RewardCallRecord record_;
     std::atomic<long> dropsLogged_{0};
@@ -190,13 +172,12 @@ TEST_F(RewardPathRace, SdkThreadsNeverReachABedroomOffTheMainThreadOrAfterItLeft
     const long callsBefore = sdk.calls();
     playFrames(*runner, 4000);
     const long callsDuringPlay = sdk.calls() - callsBefore;
-    // The app's engine goes and comes back while the SDK keeps calling; between two engines the
-    // tasks wait in the bridge's own queue, and the new engine's first frame runs them.
+    // The app's engine goes and comes back while the SDK keeps calling; between two engines
+    // there is no frame to run a task in, and it is dropped (its place in the cap freed).
     for (int restart = 0; restart < 60; ++restart) {
         tearDown(runner);
         runner = makeRunner();
         runner->runWithScene(makeScene(true));
-        bridge::runPendingMainThreadTasks();
         playFrames(*runner, 100);
     }
     sdk.join();
@@ -207,7 +188,7 @@ TEST_F(RewardPathRace, SdkThreadsNeverReachABedroomOffTheMainThreadOrAfterItLeft
                 "%ld reached bedrooms (%ld rewards), %ld bedrooms, %ld watch presses, %ld overflows "
                 "logged, at most %ld tasks queued\n",
                 sdk.calls(), callsDuringPlay, record_.delivered, record_.rewards, record_.bedroomsEntered,
-                record_.watchPresses, dropsLogged_.load(), mostTasksQueued.load());
+                record_.watchPresses, dropsLogged_.load(), mostTasksQueued);
     EXPECT_GT(callsDuringPlay, 1000) << "the SDK threads must really have run alongside";
     EXPECT_GT(record_.watchPresses, 50) << "the bedrooms must really have listened";
     EXPECT_GT(record_.rewards, 20) << "the rewards must really have reached bedrooms";
@@ -218,9 +199,8 @@ TEST_F(RewardPathRace, SdkThreadsNeverReachABedroomOffTheMainThreadOrAfterItLeft
     EXPECT_EQ(record_.toDestroyedLayer, 0);
     EXPECT_EQ(record_.destroyedWhileListening, 0);
     EXPECT_EQ(adHarborRewardListener, nullptr);
-    EXPECT_GT(mostTasksQueued.load(), 0);
-    EXPECT_LE(mostTasksQueued.load(), static_cast<long>(bridge::kMaxPendingRewardTasks));
-    EXPECT_EQ(tasksQueued.load(), 0);
+    EXPECT_GT(mostTasksQueued, 0);
+    EXPECT_LE(mostTasksQueued, static_cast<long>(bridge::kMaxPendingRewardTasks));
     EXPECT_EQ(bridge::pendingRewardTasks(), 0u);
 }
 

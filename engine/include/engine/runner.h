@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,9 +56,14 @@ public:
     Runner& operator=(const Runner&) = delete;
     /// Ends the running scene (its nodes leave the scene) and destroys every node and object.
     ~Runner();
-    /// The current context, or null. (Readable from any thread; use it there only for
-    /// scheduler().performInMainThread.)
+    /// The current context, or null. (Readable from any thread, but another thread must post
+    /// through postToMainThread, never through the pointer: the engine may be going.)
     static Runner* instance() { return instance_.load(); }
+    /// Queues `task` in the running engine's main-thread queue, which the next step runs first.
+    /// Any thread. False (the task dropped) when no engine runs. Safe while the engine is being
+    /// destroyed on the main thread: a post either lands before the destruction begins (and
+    /// the queue is discarded with the engine) or finds no engine.
+    static bool postToMainThread(std::function<void()> task);
     /// Whether the calling thread is the main thread: the one that made this runner. Any thread.
     bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
@@ -165,6 +171,9 @@ private:
     bool inputAllowed() const;
 
     static std::atomic<Runner*> instance_;
+    // The engine that posts from other threads reach: set by the constructor, cleared first
+    // thing in the destructor, both under postMutex() (runner.cpp).
+    static Runner* postTarget_;
     const std::thread::id mainThread_ = std::this_thread::get_id();
 
     std::unique_ptr<ImageSource> ownImages_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -60,6 +61,8 @@ public:
     void performInMainThread(std::function<void()> fn);
     /// Runs the queued functions (the runner calls this at the start of each step).
     void runMainThreadQueue();
+    /// How many functions wait in the main-thread queue now. Any thread.
+    std::size_t mainThreadQueueSize() const;
 
     /// Cancels everything and empties the main-thread queue.
     void clear();
@@ -95,7 +98,7 @@ private:
     bool updating_ = false;
     bool anyCancelled_ = false;
 
-    std::mutex queueMutex_;
+    mutable std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
     std::vector<std::function<void()>> running_;
 };

@@ -41,12 +41,8 @@ AppStart::AppStart(AppPlatform platform, engine::Application& delegate)
     // the first did; a listener left from a run before would point at a room that is gone.
     resetGlobals();
     // Posts from any thread go to the running engine's queue; with no engine there is no frame
-    // to run the task in, and it is dropped.
-    bridge::setMainThreadPoster([](std::function<void()> task) {
-        if (engine::Runner* runner = engine::Runner::instance()) {
-            runner->scheduler().performInMainThread(std::move(task));
-        }
-    });
+    // to run the task in, and it is dropped. (Safe while the loop destroys its engine.)
+    bridge::setMainThreadPoster([](std::function<void()> task) { engine::Runner::postToMainThread(std::move(task)); });
     bridge::setScreenSizeSource([] {
         engine::Runner* runner = engine::Runner::instance();
         if (!runner) return bridge::kDesignSize;

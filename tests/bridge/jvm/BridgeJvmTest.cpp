@@ -20,6 +20,7 @@
 #include "bridge/JavaClasses.h"
 #include "bridge/JavaStaticCaller.h"
 #include "bridge/MainThreadPost.h"
+#include "bridge/RewardCallbacks.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ protected:
         const std::string output = jvmOutputSoFar().substr(outputBefore);
         EXPECT_EQ(output.find("WARNING"), std::string::npos) << "the JVM's JNI checks: " << output;
         AdHarbor::removeAdHarborRewardListener();
-        bridge::runPendingMainThreadTasks();
+        bridge::runPendingMainThreadTasks();  // discards what a test left queued (no listener now)
         bridge::resetJavaClassNames();
     }
 
@@ -308,24 +309,17 @@ TEST_F(BridgeInJvm, AThreadAttachedByItsOwnerStaysAttached) {
     EXPECT_TRUE(attachedAfter) << "the bridge detached a thread it had not attached";
 }
 
-TEST_F(BridgeInJvm, CallbacksFromAJavaThreadReachTheListenerAtTheNextDrain) {
+// The callbacks only queue work for the game's main thread, one task each, and touch nothing
+// on the SDK's thread. Their delivery there by the game's own loop, a listener removed before
+// its task runs left alone, and callbacks in storms are the phone tests' (tests/phone): the
+// game's whole library, with its loop, in a JVM.
+TEST_F(BridgeInJvm, CallbacksFromAJavaThreadOnlyQueueWorkForTheMainThread) {
     RecordingRewardListener listener;
     AdHarbor::setAdHarborRewardListener(&listener);
+    const std::size_t before = bridge::pendingRewardTasks();
     fireRewardCallbacksFromJavaThread("loaded,failed,earned");
     EXPECT_TRUE(listener.heard.empty()) << "the SDK's thread must not reach the listener";
-
-    EXPECT_EQ(bridge::runPendingMainThreadTasks(), 3u);
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"loaded", "failed", "earned"}));
-    EXPECT_TRUE(listener.allOn(std::this_thread::get_id()));
-}
-
-TEST_F(BridgeInJvm, NobodyIsReachedAfterTheListenerIsRemoved) {
-    RecordingRewardListener listener;
-    AdHarbor::setAdHarborRewardListener(&listener);
-    fireRewardCallbacksFromJavaThread("earned");
-    AdHarbor::removeAdHarborRewardListener();
-    EXPECT_EQ(bridge::runPendingMainThreadTasks(), 1u);
-    EXPECT_TRUE(listener.heard.empty());
+    EXPECT_EQ(bridge::pendingRewardTasks() - before, 3u);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // Asset lookup: search folders in order, names with spaces and brackets, missing and refused
-// names.
+// names, and the platform's file reader that the engine finds and reads files through.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "test_support.h"
@@ -79,6 +84,42 @@ TEST_F(FilesTest, ABrokenPictureIsAnEmptySpriteToo) {
     EXPECT_EQ(Sprite::create("short.png")->contentSize(), Size(0, 0));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("engine: picture unreadable"), std::string::npos);
+}
+
+// A platform's reader that knows files no folder holds (as the phone's package does): lookups
+// and reads of the engine go through it, not to the process's own files.
+class PackageReader : public FileReader {
+public:
+    bool exists(const std::string& path) override {
+        asked.push_back(path);
+        return files.count(path) != 0;
+    }
+    bool read(const std::string& path, std::string& out) override {
+        const auto it = files.find(path);
+        if (it == files.end()) return false;
+        out = it->second;
+        return true;
+    }
+    std::map<std::string, std::string> files;
+    std::vector<std::string> asked;
+};
+
+TEST(FileReaderTest, TheEngineFindsAndReadsTheGamesFilesThroughThePlatformsReader) {
+    PackageReader package;
+    // Paths inside the package: the phone's asset root is "" (its own root).
+    package.files["Sounds/burst.plist"] =
+        "<plist><dict><key>maxParticles</key><integer>42</integer></dict></plist>";
+    RunnerConfig config;
+    config.files = &package;
+    config.assetRoots = {""};
+    Runner runner(config);
+    runner.files().setSearchPaths({"Sounds"});
+    EXPECT_EQ(runner.files().fullPathForFilename("burst.plist"), "Sounds/burst.plist");
+    ParticleEmitter* emitter = ParticleEmitter::create("burst.plist");
+    EXPECT_EQ(emitter->definition().maxParticles, 42) << "the definition was not read through the reader";
+    EXPECT_EQ(runner.files().fullPathForFilename("elsewhere.plist"), "");
+    EXPECT_NE(std::find(package.asked.begin(), package.asked.end(), "elsewhere.plist"), package.asked.end());
+    EXPECT_TRUE(runner.files().missingFiles().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds NestSweep under AddressSanitizer + UndefinedBehaviorSanitizer and runs
-# every test, then the reward path's ThreadSanitizer test (scripts/test_tsan.sh;
+# every test (the phone library's tests in a real JVM among them), builds the phone's library
+# (the phone preset) and checks what it exports, then the reward path's ThreadSanitizer test (scripts/test_tsan.sh;
 # NESTSWEEP_SKIP_TSAN=1 leaves it out), then each libFuzzer fuzzer for a short run over its
 # corpus (the fuzz preset, clang-14; NESTSWEEP_SKIP_FUZZ=1 leaves it out). Extra arguments go to the first ctest (for
 # example -R Bathroom). The web pages (the `web` preset) are built first and
@@ -19,6 +20,13 @@ fi
 cmake --preset "$preset" -DNESTSWEEP_WEB_TEST="$web_test" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j"$(nproc)" "$@"
+# The phone's library as the phone takes it (release), and what it shows the phone; the same
+# library of the sanitizer build ran in the JVM above (ctest -L phone).
+if [ "$preset" != tsan ]; then
+  cmake --preset phone >/dev/null
+  cmake --build --preset phone
+  python3 tests/phone/exports_test.py build/phone/game/app/phone/libnestsweep.so >/dev/null
+fi
 if [ "$preset" != tsan ] && [ "${NESTSWEEP_SKIP_TSAN:-0}" != 1 ]; then
   bash scripts/test_tsan.sh
 fi

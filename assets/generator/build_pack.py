@@ -2,11 +2,11 @@
 """Asset pack builder (the generator's command line).
 
 Reads assets/manifest/*.txt and writes every picture, sound and particle
-file into an output folder, in the folders the manifest names, and copies
-the fonts from their Debian packages. PNGs are quantised where
-quantise.py's bound allows. Incremental: a small cache of hashes in the
-output folder remembers what made each file, so a rerun regenerates only
-entries whose manifest line, recipe code or font file changed.
+file into an output folder, in the folders the manifest names. Incremental:
+a small cache of hashes in the output folder remembers what made each file,
+so a rerun regenerates only entries whose manifest line or recipe code
+changed. Fonts marked 'absent' are left out on purpose (the engine falls
+back to a free font).
 
     build_pack.py --manifest assets/manifest --out build/assets/pack [--jobs N] [--force]
 """
@@ -15,7 +15,6 @@ import hashlib
 import json
 import multiprocessing
 import os
-import shutil
 import sys
 import time
 import traceback
@@ -26,14 +25,10 @@ sys.path.insert(0, HERE)
 import manifest as manifest_mod            # noqa: E402
 import recipes                             # noqa: E402
 import particles                           # noqa: E402
-import fonts                               # noqa: E402
 from sound import synth, encode            # noqa: E402
 from draw import Canvas                    # noqa: E402
-import quantise                            # noqa: E402
 
-# The cache lies beside the pack, not in it: the pack folder holds only what ships.
-CACHE_SUFFIX = ".cache.json"
-OLD_CACHE_NAME = ".nestsweep-pack-cache.json"   # where earlier builders kept it, inside the pack
+CACHE_NAME = ".nestsweep-pack-cache.json"
 CACHE_VERSION = 1
 
 
@@ -58,7 +53,7 @@ def drawn_with(path):
 def code_hashes():
     """Hash of the code that makes each kind of file: a recipe module's
     change regenerates only the pictures of that module."""
-    core = [os.path.join(HERE, n) for n in ("draw.py", "palette.py", "quantise.py", "build_pack.py")]
+    core = [os.path.join(HERE, n) for n in ("draw.py", "palette.py", "build_pack.py")]
     core.append(os.path.join(HERE, "recipes", "__init__.py"))
     per_module = {}
     for name, (_, path) in recipes.REGISTRY.items():
@@ -80,7 +75,7 @@ def entry_hash(e, codes):
             raise manifest_mod.ManifestError(f"{e.where}: unknown picture recipe {e.recipe!r}")
         code = codes["picture"][e.recipe]
     elif e.kind == "font":
-        code = fonts.content_hash(e)   # a newer Debian font package is copied again
+        code = "absent"
     else:
         code = codes[e.kind]
     return hashlib.sha256((e.signature() + "|" + code).encode()).hexdigest()
@@ -88,54 +83,42 @@ def entry_hash(e, codes):
 
 # ------------------------------------------------------------- one entry
 
-def render_picture(e):
-    """The picture of a manifest entry as its recipe draws it: h x w x 4 straight RGBA."""
+def write_picture(e, path):
+    """PNGs are always written as 8-bit RGBA (also opaque backgrounds), JPEGs as RGB on black."""
+    from PIL import Image
+    import numpy as np
     w, h = e.size
     fn, _ = recipes.lookup(e.recipe)
     cv = Canvas(w, h)
     fn(cv, recipes.Params(e.name, w, h, e.params))
-    return cv.rgba_array()
-
-
-def write_picture(e, path):
-    """PNGs: quantised where that stays within the bound of quantise.py (a palette, or RGBA
-    with fewer levels), else 8-bit RGBA as rendered (also opaque backgrounds). JPEGs: RGB on
-    black. -> "palette", "rounded", "rgba" or "jpeg"."""
-    from PIL import Image
-    import numpy as np
-    rgba = render_picture(e)
+    rgba = cv.rgba_array()
     if path.lower().endswith(".jpg"):
         f = rgba.astype(np.float32) / 255.0
         img = f[..., :3] * f[..., 3:4] * 255.0
         Image.fromarray(img.astype("uint8"), "RGB").save(path, "JPEG", quality=88)
-        return "jpeg"
-    encoded = quantise.encode_png(rgba)
-    with open(path, "wb") as fh:
-        fh.write(encoded.data)
-    return encoded.form
+    else:
+        Image.fromarray(rgba, "RGBA").save(path, "PNG", compress_level=7)
 
 
 def build_one(job):
     e, out_dir = job
     path = os.path.join(out_dir, e.relpath)
+    t0 = time.perf_counter()
     try:
         os.makedirs(os.path.dirname(path) or out_dir, exist_ok=True)
         tmp = path + ".part" + os.path.splitext(path)[1]
-        form = e.kind
         if e.kind == "picture":
-            form = write_picture(e, tmp)
+            write_picture(e, tmp)
         elif e.kind == "sound":
             samples, rate = synth.render(e.recipe, e.size[0], e.params, e.name)
             encode.write(tmp, samples, rate, e.params)
         elif e.kind == "particle":
             with open(tmp, "w", encoding="utf-8") as fh:
                 fh.write(particles.render(e.recipe, e.params))
-        elif e.kind == "font":
-            shutil.copyfile(fonts.source(e), tmp)
         os.replace(tmp, path)
-        return e.name, None, form
+        return e.name, None, time.perf_counter() - t0
     except Exception:  # a broken recipe must name its manifest line
-        return e.name, f"{e.where}: {e.name}: " + traceback.format_exc(limit=4), None
+        return e.name, f"{e.where}: {e.name}: " + traceback.format_exc(limit=4), 0.0
 
 
 def cost(e):
@@ -148,13 +131,9 @@ def cost(e):
 
 # ----------------------------------------------------------------- main
 
-def cache_path(out_dir):
-    return os.path.normpath(out_dir) + CACHE_SUFFIX
-
-
 def load_cache(out_dir):
     try:
-        with open(cache_path(out_dir), encoding="utf-8") as fh:
+        with open(os.path.join(out_dir, CACHE_NAME), encoding="utf-8") as fh:
             data = json.load(fh)
         if data.get("version") == CACHE_VERSION:
             return data.get("files", {})
@@ -164,10 +143,10 @@ def load_cache(out_dir):
 
 
 def save_cache(out_dir, files):
-    tmp = cache_path(out_dir) + ".tmp"
+    tmp = os.path.join(out_dir, CACHE_NAME + ".tmp")
     with open(tmp, "w", encoding="utf-8") as fh:
         json.dump({"version": CACHE_VERSION, "files": files}, fh, indent=0, sort_keys=True)
-    os.replace(tmp, cache_path(out_dir))
+    os.replace(tmp, os.path.join(out_dir, CACHE_NAME))
 
 
 def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
@@ -177,25 +156,23 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
     codes = code_hashes()
     os.makedirs(out_dir, exist_ok=True)
     old = {} if force else load_cache(out_dir)
-    try:
-        os.remove(os.path.join(out_dir, OLD_CACHE_NAME))
-    except OSError:
-        pass
     new, todo = {}, []
     for e in entries:
         h = entry_hash(e, codes)
         new[e.relpath] = h
+        if e.kind == "font":
+            continue
         if old.get(e.relpath) != h or not os.path.exists(os.path.join(out_dir, e.relpath)):
             todo.append(e)
-    # Files the manifest no longer lists go.
+    # Files the manifest no longer lists (or fonts now marked absent) go.
     for rel in old:
-        if rel not in new:
+        if rel not in new or rel.lower().endswith(".ttf"):
             try:
                 os.remove(os.path.join(out_dir, rel))
             except OSError:
                 pass
     todo.sort(key=cost, reverse=True)
-    failures, forms = [], {}
+    failures, done_time = [], {}
     jobs = jobs or os.cpu_count() or 2
     if todo:
         work = [(e, out_dir) for e in todo]
@@ -204,11 +181,10 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
                 results = list(pool.imap_unordered(build_one, work, chunksize=1))
         else:
             results = [build_one(w) for w in work]
-        for name, err, form in results:
+        for name, err, dt in results:
             if err:
                 failures.append((name, err))
-            else:
-                forms[form] = forms.get(form, 0) + 1
+            done_time[name] = dt
     failed_names = {name for name, _ in failures}
     keep = {rel: h for rel, h in new.items()
             if os.path.basename(rel) not in failed_names}
@@ -219,12 +195,8 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
         for e in entries:
             kinds[e.kind] = kinds.get(e.kind, 0) + 1
         print(f"asset pack: {len(entries)} entries ({', '.join(f'{v} {k}s' for k, v in sorted(kinds.items()))}); "
-              f"generated {len(todo) - len(failures)}, up to date {len(entries) - len(todo)}, "
+              f"generated {len(todo) - len(failures)}, up to date {len(entries) - len(todo) - kinds.get('font', 0)}, "
               f"{len(failures)} failed, in {elapsed:.1f} s with {jobs} processes -> {out_dir}")
-        if forms.get("palette") or forms.get("rounded") or forms.get("rgba"):
-            print(f"asset pack: of the PNGs made, {forms.get('palette', 0)} took a palette and "
-                  f"{forms.get('rounded', 0)} fewer levels of RGBA within the bound; "
-                  f"{forms.get('rgba', 0)} stayed as rendered")
     for _, err in failures:
         print("asset pack: FAILED " + err, file=sys.stderr)
     return not failures
@@ -242,9 +214,6 @@ def main(argv=None):
         ok = build(args.manifest, args.out, args.jobs or None, args.force)
     except manifest_mod.ManifestError as exc:
         print(f"asset pack: manifest error: {exc}", file=sys.stderr)
-        return 2
-    except fonts.FontMissing as exc:
-        print(f"asset pack: {exc}", file=sys.stderr)
         return 2
     if ok and args.stamp:
         with open(args.stamp, "w", encoding="utf-8") as fh:

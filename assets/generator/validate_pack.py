@@ -1,13 +1,11 @@
 #!/usr/bin/python3
 """Pack validity check: opens every generated file and holds it against the manifest.
 
-Pictures: a real PNG (or JPEG) of exactly the manifest's size; a PNG is 8-bit
-RGBA, or a palette of 1 to 8 bits where it was quantised (how close a palette
-picture stays to its render is check_quantised.py's part).
+Pictures: a real PNG (or JPEG) of exactly the manifest's size, RGBA for PNGs.
 Sounds: decode, last the manifest's length (encoders pad a little), peak at
 most about -3 dBFS, and loops start and end quietly so they cannot click.
 Particles: parse as property lists, have the editors' usual keys, and name a
-texture that is in the pack. Fonts: TrueType files that FreeType opens.
+texture that is in the pack. Fonts marked absent must be absent.
 
     validate_pack.py --manifest assets/manifest --pack build/.../assets/pack
 """
@@ -63,10 +61,8 @@ def check_picture(e, path):
     else:
         w, h, depth, colour = png_info(path)
         size = (w, h)
-        rgba = depth == 8 and colour == 6
-        palette = colour == 3 and depth in (1, 2, 4, 8)
-        if not (rgba or palette):
-            return f"neither 8-bit RGBA nor a palette (depth {depth}, colour type {colour})"
+        if depth != 8 or colour != 6:
+            return f"not 8-bit RGBA (depth {depth}, colour type {colour})"
     if size != tuple(e.size):
         return f"is {size[0]}x{size[1]}, manifest says {e.size[0]}x{e.size[1]}"
     return None
@@ -105,21 +101,15 @@ def check_particle(e, path, pack):
     return None
 
 
-def check_font(path):
-    from PIL import ImageFont
-    with open(path, "rb") as fh:
-        magic = fh.read(4)
-    if magic not in (b"\x00\x01\x00\x00", b"true"):
-        return "not a TrueType file"
-    ImageFont.truetype(path, 24).getbbox("0123456789%")   # raises when FreeType cannot use it
-    return None
-
-
 def validate(manifest_dir, pack):
     problems = []
     entries = manifest_mod.read_manifest(manifest_dir)
     for e in entries:
         path = os.path.join(pack, e.relpath)
+        if e.kind == "font":
+            if os.path.exists(path):
+                problems.append(f"{e.relpath}: marked absent but present")
+            continue
         if not os.path.exists(path):
             problems.append(f"{e.relpath}: missing ({e.where})")
             continue
@@ -128,8 +118,6 @@ def validate(manifest_dir, pack):
                 err = check_picture(e, path)
             elif e.kind == "sound":
                 err = check_sound(e, path)
-            elif e.kind == "font":
-                err = check_font(path)
             else:
                 err = check_particle(e, path, pack)
         except Exception as exc:  # a file that does not open is the finding itself

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 import check_pack  # noqa: E402
 
 PACK_FILES = ["BathRoomView_Bg.png", "BR_WallDirt_ (1).png", "BR_WallDirt_ (2).png",
-              "Sounds/TrashSound.mp3", "Sounds/DressupSound.mp3", "bigSparkles.plist", "arial.ttf"]
+              "Sounds/TrashSound.mp3", "Sounds/DressupSound.mp3", "bigSparkles.plist"]
 
 
 class CheckPackTest(unittest.TestCase):
@@ -40,6 +40,7 @@ class CheckPackTest(unittest.TestCase):
         rc, out = self.run_check("present")
         self.assertEqual(rc, 0, out)
         self.assertIn("pattern 'BR_WallDirt_ (%d).png': 2 file(s)", out)
+        self.assertIn("font 'arial.ttf' is absent on purpose", out)
         self.assertNotIn("NotLoaded.png", out)        # names in comments are not loads
         self.assertIn("names 6 file(s); 6 passed, 0 failed", out)
 

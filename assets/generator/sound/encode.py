@@ -1,12 +1,8 @@
 """Sound encoding: float samples -> the file format the name asks for.
 
 .wav is written directly (16-bit PCM), .mp3 through lame, .ogg through sox.
-Mono at 22.05 kHz (a phone speaker gives nothing above 11 kHz), 48 kbit/s
-for effects and 64 for the music (kbps=64 on its lines). Lower rates make
-lame cut the band (40: at 10.4 kHz, 32: at 8.3 kHz, which dulls the swishes
-and sprays) and overshoot the peak past the -2.5 dBFS the check holds, to
-save 40 to 80 kB of a 7 MB pack.
-Also decodes files back to samples, for the pack's validity check.
+Mono, modest bitrates, so the pack stays small. Also decodes files back to
+samples, for the pack's validity check.
 """
 import os
 import subprocess
@@ -14,8 +10,6 @@ import tempfile
 import wave
 
 import numpy as np
-
-EFFECT_KBPS = "48"
 
 
 def write_wav(path, samples, rate):
@@ -55,7 +49,7 @@ def write(path, samples, rate, params):
         src = os.path.join(tmp, "in.wav")
         write_wav(src, samples, rate)
         if ext == ".mp3":
-            kbps = str(params.get("kbps", EFFECT_KBPS))
+            kbps = str(params.get("kbps", "48"))
             run(["lame", "--quiet", "-m", "m", "-b", kbps, "--resample", str(rate // 1000 if rate % 1000 == 0 else rate / 1000),
                  src, path])
         elif ext == ".ogg":

@@ -32,6 +32,7 @@ import quantise                            # noqa: E402
 
 # Where earlier builds kept the cache: inside the pack, which then shipped it.
 OLD_CACHE_NAME = ".nestsweep-pack-cache.json"
+FONT_LICENCES = "FONT-LICENCES.txt"
 CACHE_VERSION = 2
 # The one JPEG is an opaque backdrop; at 90 it keeps the fidelity bound with a margin.
 JPEG_QUALITY = 90
@@ -135,6 +136,22 @@ def write_font(e, path):
     shutil.copyfile(source, path)
 
 
+def font_licences(entries):
+    """The text of FONT_LICENCES: each shipped font, where it comes from, and its Debian
+    package's copyright file (the fonts' licence, the SIL Open Font License, in full), which
+    must travel with every copy of the fonts."""
+    parts = ["The fonts of this pack, copied unchanged from Debian's packages under the file names "
+             "the game loads.\n"]
+    for e in entries:
+        if e.kind != "font":
+            continue
+        notice = f"/usr/share/doc/{e.params['package']}/copyright"
+        with open(notice, encoding="utf-8") as fh:
+            text = fh.read()
+        parts.append(f"\n==== {e.relpath}: {os.path.basename(e.params['file'])} from {e.params['package']}\n\n{text}")
+    return "".join(parts)
+
+
 def build_one(job):
     e, out_dir = job
     path = os.path.join(out_dir, e.relpath)
@@ -232,6 +249,11 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
     keep = {rel: h for rel, h in new.items()
             if os.path.basename(rel) not in failed_names}
     save_cache(out_dir, keep)
+    try:
+        with open(os.path.join(out_dir, FONT_LICENCES), "w", encoding="utf-8") as fh:
+            fh.write(font_licences(entries))
+    except OSError as exc:
+        failures.append((FONT_LICENCES, f"{FONT_LICENCES}: {exc} (the fonts' Debian packages are missing?)"))
     elapsed = time.perf_counter() - t0
     if not quiet:
         kinds = {}

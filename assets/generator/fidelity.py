@@ -110,7 +110,7 @@ def within(f):
 
 
 def describe(f):
-    psnr = "lossless" if f.psnr == float("inf") else f"PSNR {f.psnr:.1f} dB"
+    psnr = "lossless" if f.psnr == float("inf") else f"PSNR {f.psnr:.2f} dB"
     return (f"{psnr}, largest channel error {f.largest}, area error {max(f.area, 0.0):.2f} "
             f"(peak {f.area_peak:.2f})")
 

@@ -7,7 +7,7 @@ check_fidelity.py's). Sounds: decode, last the manifest's length (encoders pad
 a little), peak at most about -3 dBFS, and loops start and end quietly so they
 cannot click. Particles: parse as property lists, have the editors' usual keys,
 and name a texture that is in the pack. Fonts: TrueType files, byte for byte
-the Debian file the manifest names.
+the Debian file the manifest names, each with its licence in FONT-LICENCES.txt.
 
     validate_pack.py --manifest assets/manifest --pack build/.../assets/pack
 """
@@ -31,6 +31,7 @@ PLIST_KEYS = ("maxParticles", "duration", "particleLifespan", "angle", "speed", 
               "blendFuncSource", "blendFuncDestination", "textureFileName")
 LENGTH_SLACK = 0.08          # seconds an mp3 may gain from encoder padding
 PEAK_LIMIT = 10 ** (-2.5 / 20)
+LICENCES = "FONT-LICENCES.txt"
 
 
 def png_info(path):
@@ -117,6 +118,16 @@ def check_font(e, path):
     return None if same else f"differs from its source {e.params['file']} (rebuild the pack)"
 
 
+def check_font_licences(entries, pack):
+    try:
+        with open(os.path.join(pack, LICENCES), encoding="utf-8") as fh:
+            text = fh.read()
+    except OSError:
+        return [f"{LICENCES}: missing (the fonts' licences must ship with them)"]
+    return [f"{LICENCES}: says nothing of {e.relpath} ({e.where})" for e in entries
+            if e.kind == "font" and f"==== {e.relpath}:" not in text]
+
+
 def validate(manifest_dir, pack):
     problems = []
     entries = manifest_mod.read_manifest(manifest_dir)
@@ -138,6 +149,7 @@ def validate(manifest_dir, pack):
             err = f"does not open: {exc}"
         if err:
             problems.append(f"{e.relpath}: {err} ({e.where})")
+    problems += check_font_licences(entries, pack)
     return entries, problems
 
 

@@ -78,6 +78,9 @@ def main(argv=None):
     for _, form, _, _ in results:
         if form:
             forms[form] = forms.get(form, 0) + 1
+    if not any(f for _, _, f, _ in results):
+        print(f"asset pack fidelity: no picture could be compared; {len(problems)} failed")
+        return 1
     psnr, psnr_at = worst(results, "psnr", min)
     largest, largest_at = worst(results, "largest", max)
     area, area_at = worst(results, "area", max)

@@ -1,11 +1,11 @@
-"""Palette forms of pictures: the smallest palette PNG a picture can ship as within the bound
-of fidelity.py, or none (the picture then ships as it was rendered, 8-bit RGBA).
+"""Palette forms of pictures: a palette PNG a picture can ship as within the bound of
+fidelity.py, or none (the picture then ships as it was rendered, 8-bit RGBA).
 
 Attempts go from few colours to many, each palette mapped to the nearest colour (flat art
 keeps its flat fills; fewer colours and no dither noise compress best), then a full palette
 with dithering for smooth gradients that no undithered palette keeps within the bound. The
-first attempt within the bound wins. Encoding the lossless form is fidelity.py's concern
-only in that it is the reference; writing files is the pack builder's.
+first attempt within the bound wins. What the bound is belongs to fidelity.py; writing the
+files to the pack, to the pack builder.
 """
 import io
 

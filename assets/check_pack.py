@@ -5,11 +5,11 @@ Gathers the string literals ending in .png .mp3 .wav .ogg .plist .ttf .jpg
 from C++ sources (*.cpp, *.h, *.hpp under the given folders), outside
 comments. A name with a printf conversion (%d, %02d, %s, ...) is a pattern:
 at least one pack file must match it, and the report names the pattern and
-how many files match. Fonts the manifest marks 'absent' are expected to be
-missing (the engine falls back to a free font). Lists every missing name and
-fails if there is one.
+how many files match. Fonts are names like any other: the pack must have
+them, or a label would fall back to the default font. Lists every missing
+name and fails if there is one.
 
-    check_pack.py --pack build/debug/assets/pack --sources game [--manifest assets/manifest]
+    check_pack.py --pack build/debug/assets/pack --sources game
 """
 import argparse
 import os
@@ -69,8 +69,7 @@ def pattern_regex(name):
     return re.compile("^" + rx + "$")
 
 
-def check(pack, sources, manifest_dir):
-    absent = {e.name for e in manifest_mod.read_manifest(manifest_dir) if e.kind == "font"}
+def check(pack, sources):
     have = pack_files(pack)
     found = names_in_sources(sources)
     missing, report = [], []
@@ -84,8 +83,6 @@ def check(pack, sources, manifest_dir):
                 missing.append(f"{name} (pattern, no file matches; {where})")
         elif name in have:
             continue
-        elif name in absent:
-            report.append(f"font {name!r} is absent on purpose: the engine falls back to DejaVu ({where})")
         else:
             missing.append(f"{name} ({where})")
     return found, missing, report
@@ -95,13 +92,12 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description="Check that the asset pack has every file the game code loads.")
     ap.add_argument("--pack", required=True)
     ap.add_argument("--sources", nargs="+", required=True, help="folders of C++ sources to scan")
-    ap.add_argument("--manifest", default=os.path.join(HERE, "manifest"))
     ap.add_argument("--verbose", action="store_true")
     args = ap.parse_args(argv)
     if not os.path.isdir(args.pack):
         print(f"asset pack: no pack folder at {args.pack} (build the asset_pack target first)")
         return 1
-    found, missing, report = check(args.pack, [s for s in args.sources if os.path.isdir(s)], args.manifest)
+    found, missing, report = check(args.pack, [s for s in args.sources if os.path.isdir(s)])
     if args.verbose:
         for r in report:
             print("asset pack: " + r)

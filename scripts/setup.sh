@@ -12,8 +12,10 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   # the window's OpenGL renderer under a virtual X server (software rasteriser)
   libgl1-mesa-dri
-  # asset pack generator: drawing, sound synthesis and encoding, fallback font
-  python3 python3-cairo python3-numpy python3-pil lame sox fonts-dejavu-core
+  # asset pack generator: drawing, picture quantisation, sound synthesis and encoding, fallback font
+  python3 python3-cairo python3-numpy python3-pil libimagequant0 lame sox fonts-dejavu-core
+  # the two fonts the game names, shipped in the pack (Arial's metrics; a bold rounded face)
+  fonts-liberation2 fonts-comfortaa
   # the JNI bridge and its test in a real JVM
   openjdk-17-jdk-headless
   # screenshots and the game window on a machine without a display (xdotool: mouse input to

@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Asset pack builder (the generator's command line).
 
-Reads assets/manifest/*.txt and writes every picture, sound and particle
-file into an output folder, in the folders the manifest names. Incremental:
-a small cache of hashes in the output folder remembers what made each file,
-so a rerun regenerates only entries whose manifest line or recipe code
-changed. Fonts marked 'absent' are left out on purpose (the engine falls
-back to a free font).
+Reads assets/manifest/*.txt and writes every picture, sound, particle and
+font file into an output folder, in the folders the manifest names. PNGs
+ship in a palette form where it keeps the fidelity bound (quantise.py).
+Incremental: a small cache of hashes beside the output folder (PACK.cache.json,
+outside the pack, so it never ships) remembers what made each file, so a rerun
+regenerates only entries whose manifest line, recipe code or source font changed.
 
     build_pack.py --manifest assets/manifest --out build/assets/pack [--jobs N] [--force]
 """
@@ -15,6 +15,7 @@ import hashlib
 import json
 import multiprocessing
 import os
+import shutil
 import sys
 import time
 import traceback
@@ -27,9 +28,14 @@ import recipes                             # noqa: E402
 import particles                           # noqa: E402
 from sound import synth, encode            # noqa: E402
 from draw import Canvas                    # noqa: E402
+import quantise                            # noqa: E402
 
-CACHE_NAME = ".nestsweep-pack-cache.json"
-CACHE_VERSION = 1
+# Where earlier builds kept the cache: inside the pack, which then shipped it.
+OLD_CACHE_NAME = ".nestsweep-pack-cache.json"
+FONT_LICENCES = "FONT-LICENCES.txt"
+CACHE_VERSION = 2
+# The one JPEG is an opaque backdrop; at 90 it keeps the fidelity bound with a margin.
+JPEG_QUALITY = 90
 
 
 def file_hash(paths):
@@ -53,7 +59,8 @@ def drawn_with(path):
 def code_hashes():
     """Hash of the code that makes each kind of file: a recipe module's
     change regenerates only the pictures of that module."""
-    core = [os.path.join(HERE, n) for n in ("draw.py", "palette.py", "build_pack.py")]
+    core = [os.path.join(HERE, n) for n in ("draw.py", "palette.py", "build_pack.py", "quantise.py",
+                                            "fidelity.py", "imagequant.py")]
     core.append(os.path.join(HERE, "recipes", "__init__.py"))
     per_module = {}
     for name, (_, path) in recipes.REGISTRY.items():
@@ -75,7 +82,8 @@ def entry_hash(e, codes):
             raise manifest_mod.ManifestError(f"{e.where}: unknown picture recipe {e.recipe!r}")
         code = codes["picture"][e.recipe]
     elif e.kind == "font":
-        code = "absent"
+        source = e.params.get("file", "")
+        code = file_hash([source]) if os.path.isfile(source) else "missing"
     else:
         code = codes[e.kind]
     return hashlib.sha256((e.signature() + "|" + code).encode()).hexdigest()
@@ -83,21 +91,65 @@ def entry_hash(e, codes):
 
 # ------------------------------------------------------------- one entry
 
-def write_picture(e, path):
-    """PNGs are always written as 8-bit RGBA (also opaque backgrounds), JPEGs as RGB on black."""
-    from PIL import Image
-    import numpy as np
+def render_picture(e):
+    """The picture of a manifest entry as its recipe draws it: uint8 RGBA, straight alpha.
+    This is the reference a shipped picture is held to (check_fidelity.py renders it again)."""
     w, h = e.size
     fn, _ = recipes.lookup(e.recipe)
     cv = Canvas(w, h)
     fn(cv, recipes.Params(e.name, w, h, e.params))
-    rgba = cv.rgba_array()
+    return cv.rgba_array()
+
+
+def on_black(rgba):
+    """RGB of an RGBA picture composited on black: what a JPEG of it holds."""
+    import numpy as np
+    f = rgba.astype(np.float32) / 255.0
+    return (f[..., :3] * f[..., 3:4] * 255.0).astype("uint8")
+
+
+def write_picture(e, path):
+    """JPEGs are written as RGB on black; a PNG as the smallest palette form within the
+    fidelity bound (quantise.py), or as 8-bit RGBA where no palette form keeps it.
+    -> what was written, for the build's summary."""
+    from PIL import Image
+    rgba = render_picture(e)
     if path.lower().endswith(".jpg"):
-        f = rgba.astype(np.float32) / 255.0
-        img = f[..., :3] * f[..., 3:4] * 255.0
-        Image.fromarray(img.astype("uint8"), "RGB").save(path, "JPEG", quality=88)
-    else:
+        Image.fromarray(on_black(rgba), "RGB").save(path, "JPEG", quality=JPEG_QUALITY)
+        return "jpeg"
+    form = quantise.palette_form(rgba)
+    if form is None:
         Image.fromarray(rgba, "RGBA").save(path, "PNG", compress_level=7)
+        return "rgba"
+    indices, palette, _, _ = form
+    with open(path, "wb") as fh:
+        fh.write(quantise.palette_png(indices, palette))
+    return "palette"
+
+
+def write_font(e, path):
+    """Fonts are Debian's files, copied byte for byte under the name the game loads."""
+    source = e.params["file"]
+    if not os.path.isfile(source):
+        raise FileNotFoundError(f"{source} is missing: install Debian's {e.params['package']} "
+                                "(scripts/setup.sh does)")
+    shutil.copyfile(source, path)
+
+
+def font_licences(entries):
+    """The text of FONT_LICENCES: each shipped font, where it comes from, and its Debian
+    package's copyright file (the fonts' licence, the SIL Open Font License, in full), which
+    must travel with every copy of the fonts."""
+    parts = ["The fonts of this pack, copied unchanged from Debian's packages under the file names "
+             "the game loads.\n"]
+    for e in entries:
+        if e.kind != "font":
+            continue
+        notice = f"/usr/share/doc/{e.params['package']}/copyright"
+        with open(notice, encoding="utf-8") as fh:
+            text = fh.read()
+        parts.append(f"\n==== {e.relpath}: {os.path.basename(e.params['file'])} from {e.params['package']}\n\n{text}")
+    return "".join(parts)
 
 
 def build_one(job):
@@ -107,8 +159,11 @@ def build_one(job):
     try:
         os.makedirs(os.path.dirname(path) or out_dir, exist_ok=True)
         tmp = path + ".part" + os.path.splitext(path)[1]
+        form = e.kind
         if e.kind == "picture":
-            write_picture(e, tmp)
+            form = write_picture(e, tmp)
+        elif e.kind == "font":
+            write_font(e, tmp)
         elif e.kind == "sound":
             samples, rate = synth.render(e.recipe, e.size[0], e.params, e.name)
             encode.write(tmp, samples, rate, e.params)
@@ -116,9 +171,9 @@ def build_one(job):
             with open(tmp, "w", encoding="utf-8") as fh:
                 fh.write(particles.render(e.recipe, e.params))
         os.replace(tmp, path)
-        return e.name, None, time.perf_counter() - t0
+        return e.name, None, time.perf_counter() - t0, form
     except Exception:  # a broken recipe must name its manifest line
-        return e.name, f"{e.where}: {e.name}: " + traceback.format_exc(limit=4), 0.0
+        return e.name, f"{e.where}: {e.name}: " + traceback.format_exc(limit=4), 0.0, None
 
 
 def cost(e):
@@ -131,9 +186,13 @@ def cost(e):
 
 # ----------------------------------------------------------------- main
 
+def cache_path(out_dir):
+    return os.path.normpath(out_dir) + ".cache.json"
+
+
 def load_cache(out_dir):
     try:
-        with open(os.path.join(out_dir, CACHE_NAME), encoding="utf-8") as fh:
+        with open(cache_path(out_dir), encoding="utf-8") as fh:
             data = json.load(fh)
         if data.get("version") == CACHE_VERSION:
             return data.get("files", {})
@@ -143,10 +202,10 @@ def load_cache(out_dir):
 
 
 def save_cache(out_dir, files):
-    tmp = os.path.join(out_dir, CACHE_NAME + ".tmp")
+    tmp = cache_path(out_dir) + ".tmp"
     with open(tmp, "w", encoding="utf-8") as fh:
         json.dump({"version": CACHE_VERSION, "files": files}, fh, indent=0, sort_keys=True)
-    os.replace(tmp, os.path.join(out_dir, CACHE_NAME))
+    os.replace(tmp, cache_path(out_dir))
 
 
 def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
@@ -155,24 +214,24 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
     recipes.load_all()
     codes = code_hashes()
     os.makedirs(out_dir, exist_ok=True)
+    if os.path.exists(os.path.join(out_dir, OLD_CACHE_NAME)):
+        os.remove(os.path.join(out_dir, OLD_CACHE_NAME))
     old = {} if force else load_cache(out_dir)
     new, todo = {}, []
     for e in entries:
         h = entry_hash(e, codes)
         new[e.relpath] = h
-        if e.kind == "font":
-            continue
         if old.get(e.relpath) != h or not os.path.exists(os.path.join(out_dir, e.relpath)):
             todo.append(e)
-    # Files the manifest no longer lists (or fonts now marked absent) go.
+    # Files the manifest no longer lists go.
     for rel in old:
-        if rel not in new or rel.lower().endswith(".ttf"):
+        if rel not in new:
             try:
                 os.remove(os.path.join(out_dir, rel))
             except OSError:
                 pass
     todo.sort(key=cost, reverse=True)
-    failures, done_time = [], {}
+    failures, forms = [], {}
     jobs = jobs or os.cpu_count() or 2
     if todo:
         work = [(e, out_dir) for e in todo]
@@ -181,21 +240,29 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
                 results = list(pool.imap_unordered(build_one, work, chunksize=1))
         else:
             results = [build_one(w) for w in work]
-        for name, err, dt in results:
+        for name, err, _, form in results:
             if err:
                 failures.append((name, err))
-            done_time[name] = dt
+            else:
+                forms[form] = forms.get(form, 0) + 1
     failed_names = {name for name, _ in failures}
     keep = {rel: h for rel, h in new.items()
             if os.path.basename(rel) not in failed_names}
     save_cache(out_dir, keep)
+    try:
+        with open(os.path.join(out_dir, FONT_LICENCES), "w", encoding="utf-8") as fh:
+            fh.write(font_licences(entries))
+    except OSError as exc:
+        failures.append((FONT_LICENCES, f"{FONT_LICENCES}: {exc} (the fonts' Debian packages are missing?)"))
     elapsed = time.perf_counter() - t0
     if not quiet:
         kinds = {}
         for e in entries:
             kinds[e.kind] = kinds.get(e.kind, 0) + 1
+        made = ", ".join(f"{v} {k}" for k, v in sorted(forms.items()))
         print(f"asset pack: {len(entries)} entries ({', '.join(f'{v} {k}s' for k, v in sorted(kinds.items()))}); "
-              f"generated {len(todo) - len(failures)}, up to date {len(entries) - len(todo) - kinds.get('font', 0)}, "
+              f"generated {len(todo) - len(failures)}{f' ({made})' if made else ''}, "
+              f"up to date {len(entries) - len(todo)}, "
               f"{len(failures)} failed, in {elapsed:.1f} s with {jobs} processes -> {out_dir}")
     for _, err in failures:
         print("asset pack: FAILED " + err, file=sys.stderr)

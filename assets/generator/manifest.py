@@ -137,6 +137,8 @@ def check_folder_rule(e):
             raise ManifestError(f"{e.where}: picture {e.name!r} of {e.area} belongs in '{want}'")
     if e.kind in ("particle", "font") and e.folder_key not in ("root", AREA_PICTURE_FOLDER.get(e.area, "root")):
         raise ManifestError(f"{e.where}: {e.name!r} is in an unexpected folder")
+    if e.kind == "font" and (e.recipe != "font" or not {"package", "file"} <= e.params.keys()):
+        raise ManifestError(f"{e.where}: a font is copied from Debian: 'font package=PACKAGE file=/usr/share/fonts/...'")
 
 
 def read_manifest(folder):

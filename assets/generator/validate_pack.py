@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Pack validity check: opens every generated file and holds it against the manifest.
 
-Pictures: a real PNG (or JPEG) of exactly the manifest's size, RGBA for PNGs.
-Sounds: decode, last the manifest's length (encoders pad a little), peak at
-most about -3 dBFS, and loops start and end quietly so they cannot click.
-Particles: parse as property lists, have the editors' usual keys, and name a
-texture that is in the pack. Fonts marked absent must be absent.
+Pictures: a real PNG (or JPEG) of exactly the manifest's size, a PNG either
+8-bit RGBA or indexed (its palette form; how close that stays to the render is
+check_fidelity.py's). Sounds: decode, last the manifest's length (encoders pad
+a little), peak at most about -3 dBFS, and loops start and end quietly so they
+cannot click. Particles: parse as property lists, have the editors' usual keys,
+and name a texture that is in the pack. Fonts: TrueType files, byte for byte
+the Debian file the manifest names, each with its licence in FONT-LICENCES.txt.
 
     validate_pack.py --manifest assets/manifest --pack build/.../assets/pack
 """
@@ -29,6 +31,7 @@ PLIST_KEYS = ("maxParticles", "duration", "particleLifespan", "angle", "speed", 
               "blendFuncSource", "blendFuncDestination", "textureFileName")
 LENGTH_SLACK = 0.08          # seconds an mp3 may gain from encoder padding
 PEAK_LIMIT = 10 ** (-2.5 / 20)
+LICENCES = "FONT-LICENCES.txt"
 
 
 def png_info(path):
@@ -61,8 +64,9 @@ def check_picture(e, path):
     else:
         w, h, depth, colour = png_info(path)
         size = (w, h)
-        if depth != 8 or colour != 6:
-            return f"not 8-bit RGBA (depth {depth}, colour type {colour})"
+        rgba, indexed = (depth == 8 and colour == 6), (depth in (1, 2, 4, 8) and colour == 3)
+        if not (rgba or indexed):
+            return f"neither 8-bit RGBA nor indexed (depth {depth}, colour type {colour})"
     if size != tuple(e.size):
         return f"is {size[0]}x{size[1]}, manifest says {e.size[0]}x{e.size[1]}"
     return None
@@ -101,15 +105,34 @@ def check_particle(e, path, pack):
     return None
 
 
+def check_font(e, path):
+    with open(path, "rb") as fh:
+        data = fh.read()
+    if data[:4] not in (b"\x00\x01\x00\x00", b"true"):
+        return "not a TrueType font"
+    try:
+        with open(e.params["file"], "rb") as fh:
+            same = fh.read() == data
+    except OSError:
+        return f"its source {e.params['file']} is missing (Debian's {e.params['package']})"
+    return None if same else f"differs from its source {e.params['file']} (rebuild the pack)"
+
+
+def check_font_licences(entries, pack):
+    try:
+        with open(os.path.join(pack, LICENCES), encoding="utf-8") as fh:
+            text = fh.read()
+    except OSError:
+        return [f"{LICENCES}: missing (the fonts' licences must ship with them)"]
+    return [f"{LICENCES}: says nothing of {e.relpath} ({e.where})" for e in entries
+            if e.kind == "font" and f"==== {e.relpath}:" not in text]
+
+
 def validate(manifest_dir, pack):
     problems = []
     entries = manifest_mod.read_manifest(manifest_dir)
     for e in entries:
         path = os.path.join(pack, e.relpath)
-        if e.kind == "font":
-            if os.path.exists(path):
-                problems.append(f"{e.relpath}: marked absent but present")
-            continue
         if not os.path.exists(path):
             problems.append(f"{e.relpath}: missing ({e.where})")
             continue
@@ -118,12 +141,15 @@ def validate(manifest_dir, pack):
                 err = check_picture(e, path)
             elif e.kind == "sound":
                 err = check_sound(e, path)
+            elif e.kind == "font":
+                err = check_font(e, path)
             else:
                 err = check_particle(e, path, pack)
         except Exception as exc:  # a file that does not open is the finding itself
             err = f"does not open: {exc}"
         if err:
             problems.append(f"{e.relpath}: {err} ({e.where})")
+    problems += check_font_licences(entries, pack)
     return entries, problems
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The completeness check proven on small fixture sources before the game lands:
-a fixture that names only present files passes, one that names a missing file
-or an unmatched pattern fails and lists exactly those names."""
+"""The completeness check proven on small fixture sources: a fixture that names
+only present files passes, one that names a missing file, a missing font or an
+unmatched pattern fails and lists exactly those names."""
 import io
 import os
 import sys
@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 import check_pack  # noqa: E402
 
 PACK_FILES = ["BathRoomView_Bg.png", "BR_WallDirt_ (1).png", "BR_WallDirt_ (2).png",
-              "Sounds/TrashSound.mp3", "Sounds/DressupSound.mp3", "bigSparkles.plist"]
+              "Sounds/TrashSound.mp3", "Sounds/DressupSound.mp3", "bigSparkles.plist", "arial.ttf"]
 
 
 class CheckPackTest(unittest.TestCase):
@@ -40,7 +40,6 @@ class CheckPackTest(unittest.TestCase):
         rc, out = self.run_check("present")
         self.assertEqual(rc, 0, out)
         self.assertIn("pattern 'BR_WallDirt_ (%d).png': 2 file(s)", out)
-        self.assertIn("font 'arial.ttf' is absent on purpose", out)
         self.assertNotIn("NotLoaded.png", out)        # names in comments are not loads
         self.assertIn("names 6 file(s); 6 passed, 0 failed", out)
 
@@ -48,8 +47,9 @@ class CheckPackTest(unittest.TestCase):
         rc, out = self.run_check("missing")
         self.assertEqual(rc, 1, out)
         missing = [l for l in out.splitlines() if "MISSING" in l]
-        self.assertEqual(len(missing), 2, out)
+        self.assertEqual(len(missing), 3, out)
         self.assertTrue(any("NoSuchPicture.png" in l for l in missing))
+        self.assertTrue(any("SFSpeedwaystarBold.ttf" in l for l in missing))
         self.assertTrue(any("NoSuchFrame_%02d.png (pattern" in l for l in missing))
 
     def test_pattern_expansion(self):

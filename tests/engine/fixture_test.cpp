@@ -107,7 +107,7 @@ TEST_F(FixtureTest, StartsAnAppTapsFindsNodesAndReadsSounds) {
     EXPECT_EQ(screen->moves, 81);
     EXPECT_EQ(screen->lastMove, Vec2(1, 1));  // move 51 lands on point 51 % 3 = 0
 
-    EXPECT_TRUE(game->missingFilesExceptFonts().empty());
+    EXPECT_TRUE(game->missingFiles().empty());
     EXPECT_FALSE(game->hasEnded());
     game->pressBack();
     EXPECT_TRUE(game->hasEnded());

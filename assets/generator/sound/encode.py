@@ -1,8 +1,11 @@
 """Sound encoding: float samples -> the file format the name asks for.
 
 .wav is written directly (16-bit PCM), .mp3 through lame, .ogg through sox.
-Mono, modest bitrates, so the pack stays small. Also decodes files back to
-samples, for the pack's validity check.
+Mono at 22.05 kHz: a phone speaker gives little above the 11 kHz that keeps.
+Effects are 48 kbit/s MP3, at which lame keeps that whole band (at 32 it cuts
+at 8.3 kHz, the hiss of a swish or a spray; at 40 its coding noise lifts some
+peaks past the pack's -2.5 dBFS limit); the music names its own rate (64).
+Also decodes files back to samples, for the pack's validity check.
 """
 import os
 import subprocess

@@ -88,7 +88,7 @@ TEST(OfficePlay, AChildFinishesEveryStageAndThePanelOpens) {
 
     // Quiet at the end, and every file the room asked for is in the pack.
     EXPECT_TRUE(run.game().loopingEffectsPlaying().empty());
-    for (const engine::MissingFile& missing : run.game().missingFilesExceptFonts()) {
+    for (const engine::MissingFile& missing : run.game().missingFiles()) {
         ADD_FAILURE() << "missing file: " << missing.name;
     }
 }

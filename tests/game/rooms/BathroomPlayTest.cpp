@@ -71,7 +71,7 @@ TEST(BathroomPlay, FromTheLevelSelectionToTheOpenPanelByFollowingTheHints) {
     // Quiet at the end but for the music, and every file the room asked for is in the pack.
     EXPECT_TRUE(run.game().loopingEffectsPlaying().empty());
     EXPECT_TRUE(run.game().isMusicPlaying());
-    for (const engine::MissingFile& missing : run.game().missingFilesExceptFonts()) {
+    for (const engine::MissingFile& missing : run.game().missingFiles()) {
         ADD_FAILURE() << "missing file: " << missing.name;
     }
 }

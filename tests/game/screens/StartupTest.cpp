@@ -49,7 +49,7 @@ TEST(AppStart, LaunchSetsUpTheViewDesignSpaceSearchFoldersMusicAndTheFirstScene)
               (std::vector<int>{8, 8, 8, 8, 24, 8, 0}));
 
     EXPECT_NE(app.game().runningLayer<Loding_Screen_funGame>(), nullptr);
-    EXPECT_TRUE(app.game().missingFilesExceptFonts().empty());
+    EXPECT_TRUE(app.game().missingFiles().empty());
 }
 
 TEST(AppStart, KeepsAViewTheBackendAlreadyMade) {

@@ -66,8 +66,14 @@ SdlFontRenderer::SdlFontRenderer() : sdl_(std::make_unique<SdlUse>(0, true)) {
     if (!sdl_->ok()) {
         engine::logLine("sdl: %s: labels are measured by a fixed rule and not drawn",
                         sdl_->error().c_str());
-        return;
     }
+}
+
+void SdlFontRenderer::findFallbackFonts() const {
+    // Looked for when a label first needs it, not at start: where every label's own font opens
+    // (the pack ships them; the web page carries no other) the fallback is never needed.
+    if (fallbackSought_) return;
+    fallbackSought_ = true;
     regularPath_ = findFallbackFont("DejaVuSans.ttf");
     boldPath_ = findFallbackFont("DejaVuSans-Bold.ttf");
     if (regularPath_.empty()) {
@@ -79,6 +85,11 @@ SdlFontRenderer::SdlFontRenderer() : sdl_(std::make_unique<SdlUse>(0, true)) {
                         folders.c_str());
     }
     if (boldPath_.empty()) boldPath_ = regularPath_;  // synthesised bold instead
+}
+
+const std::string& SdlFontRenderer::fallbackFontPath() const {
+    findFallbackFonts();
+    return regularPath_;
 }
 
 SdlFontRenderer::~SdlFontRenderer() {
@@ -125,9 +136,12 @@ TTF_Font* SdlFontRenderer::fontFor(const engine::TextStyle& style, int pixelSize
             return font;
         }
         badFonts_.insert(style.fontPath);
+        const std::string error = TTF_GetError();
+        findFallbackFonts();
         engine::logLine("sdl: font cannot be opened: \"%s\" (%s): using %s", style.fontPath.c_str(),
-                        TTF_GetError(), regularPath_.empty() ? "no font" : regularPath_.c_str());
+                        error.c_str(), regularPath_.empty() ? "no font" : regularPath_.c_str());
     }
+    findFallbackFonts();
     if (regularPath_.empty()) return nullptr;
     // DejaVu has a real bold face; use it rather than a synthesised one.
     const bool realBold = style.bold && boldPath_ != regularPath_;

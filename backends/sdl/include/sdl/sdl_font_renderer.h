@@ -1,5 +1,6 @@
 // SdlFontRenderer: the engine's text measurer and rasteriser on SDL_ttf. Uses the label's font
-// file when it opens, else Debian's DejaVu Sans (bold: DejaVu Sans Bold), found at run time.
+// file when it opens, else Debian's DejaVu Sans (bold: DejaVu Sans Bold), found at run time
+// when a label first needs it.
 // Lines break at the wrap box; each line is aligned in the box; the glow is a soft outline
 // around the glyphs and the shadow an offset (optionally blurred) copy of glyphs and glow; the
 // measured size leaves room for both. Keeps opened fonts; the render
@@ -33,8 +34,8 @@ public:
     bool rasterizeText(const engine::TextStyle& style, engine::Size size, float pixelsPerPoint,
                        engine::Image& out) override;
 
-    /// The fallback font file in use ("" when DejaVu Sans was not found).
-    const std::string& fallbackFontPath() const { return regularPath_; }
+    /// The fallback font file in use ("" when DejaVu Sans was not found); looks for it first.
+    const std::string& fallbackFontPath() const;
     /// Rasterisations made so far (a cache check for tests and figures).
     std::size_t rasterizationCount() const { return rasterizations_; }
     /// Room (design points) kept around the glyphs on each side for glow and shadow.
@@ -49,10 +50,13 @@ private:
     };
     TTF_Font* fontFor(const engine::TextStyle& style, int pixelSize);
     TTF_Font* open(const std::string& path, int pixelSize, int ttfStyle);
+    void findFallbackFonts() const;
 
     std::unique_ptr<SdlUse> sdl_;
-    std::string regularPath_;
-    std::string boldPath_;
+    // The fallback fonts, found on first need (so const accessors may look for them).
+    mutable bool fallbackSought_ = false;
+    mutable std::string regularPath_;
+    mutable std::string boldPath_;
     std::list<OpenFont> fonts_;  // most recently used first
     std::unordered_set<std::string> badFonts_;
     std::size_t rasterizations_ = 0;

@@ -181,7 +181,6 @@ std::string InvariantChecker::checkLoops() {
 std::string InvariantChecker::checkMissingFiles() const {
     std::string names;
     for (const engine::MissingFile& missing : session_.runner().files().missingFiles()) {
-        if (missing.kind == engine::FileKind::Font) continue;  // fonts fall back to a free one
         names += (names.empty() ? "" : ", ") + std::string(engine::fileKindName(missing.kind)) + " \"" +
                  missing.name + "\"";
     }

@@ -3,7 +3,7 @@
 // running layer is one of the game's screens or rooms, at most one exit popup, `isRectAdopen`
 // set exactly while the popup shows, no looping effect outlives the room that started it, the
 // touch lock never lasts longer than the longest lock of the room's stage table (plus a margin),
-// and no picture, sound or particle file was missing. The script runner checks the same ones on
+// and no picture, sound, particle file or font was missing. The script runner checks the same ones on
 // a replay's `check` lines, so a replay fails the way the monkey did.
 // Does not drive the game and does not catch crashes or memory faults: the sanitizers do.
 #pragma once

@@ -7,8 +7,11 @@ ship in a palette form where it keeps the fidelity bound (quantise.py).
 Incremental: a small cache of hashes beside the output folder (PACK.cache.json,
 outside the pack, so it never ships) remembers what made each file, so a rerun
 regenerates only entries whose manifest line, recipe code or source font changed.
+A store shared by every build folder of the user (~/.cache/nestsweep/pack-store) keeps each
+made file under the hash of what made it, so a second build folder (another preset) copies
+the files instead of drawing and quantising them again.
 
-    build_pack.py --manifest assets/manifest --out build/assets/pack [--jobs N] [--force]
+    build_pack.py --manifest assets/manifest --out build/assets/pack [--jobs N] [--force] [--store DIR]
 """
 import argparse
 import hashlib
@@ -208,7 +211,53 @@ def save_cache(out_dir, files):
     os.replace(tmp, cache_path(out_dir))
 
 
-def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
+def default_store():
+    """The store of made files shared by every build folder of this user (a preset's pack is
+    then copied, not made again): $NESTSWEEP_PACK_STORE, else ~/.cache/nestsweep/pack-store."""
+    if "NESTSWEEP_PACK_STORE" in os.environ:
+        return os.environ["NESTSWEEP_PACK_STORE"]
+    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(cache, "nestsweep", "pack-store")
+
+
+def stored_path(store, e, h):
+    """Where the store keeps the file an entry of hash `h` makes (its hash names it)."""
+    return os.path.join(store, h[:2], h + os.path.splitext(e.relpath)[1])
+
+
+def take_from_store(store, e, h, out_dir):
+    """Copies the stored file into the pack; False when the store has none."""
+    if not store:
+        return False
+    source = stored_path(store, e, h)
+    if not os.path.isfile(source):
+        return False
+    path = os.path.join(out_dir, e.relpath)
+    try:
+        os.makedirs(os.path.dirname(path) or out_dir, exist_ok=True)
+        tmp = path + ".part" + os.path.splitext(path)[1]
+        shutil.copyfile(source, tmp)
+        os.replace(tmp, path)
+        return True
+    except OSError:
+        return False
+
+
+def put_in_store(store, e, h, out_dir):
+    """Keeps a made file for other build folders (a failure only costs them a rebuild)."""
+    if not store:
+        return
+    target = stored_path(store, e, h)
+    try:
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        tmp = f"{target}.{os.getpid()}.part"
+        shutil.copyfile(os.path.join(out_dir, e.relpath), tmp)
+        os.replace(tmp, target)
+    except OSError:
+        pass
+
+
+def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False, store=""):
     t0 = time.perf_counter()
     entries = manifest_mod.read_manifest(manifest_dir)
     recipes.load_all()
@@ -217,12 +266,17 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
     if os.path.exists(os.path.join(out_dir, OLD_CACHE_NAME)):
         os.remove(os.path.join(out_dir, OLD_CACHE_NAME))
     old = {} if force else load_cache(out_dir)
-    new, todo = {}, []
+    new, todo, copied = {}, [], 0
+    if force:
+        store = ""
     for e in entries:
         h = entry_hash(e, codes)
         new[e.relpath] = h
         if old.get(e.relpath) != h or not os.path.exists(os.path.join(out_dir, e.relpath)):
-            todo.append(e)
+            if take_from_store(store, e, h, out_dir):
+                copied += 1
+            else:
+                todo.append(e)
     # Files the manifest no longer lists go.
     for rel in old:
         if rel not in new:
@@ -240,11 +294,13 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
                 results = list(pool.imap_unordered(build_one, work, chunksize=1))
         else:
             results = [build_one(w) for w in work]
+        by_name = {e.name: e for e in todo}
         for name, err, _, form in results:
             if err:
                 failures.append((name, err))
             else:
                 forms[form] = forms.get(form, 0) + 1
+                put_in_store(store, by_name[name], new[by_name[name].relpath], out_dir)
     failed_names = {name for name, _ in failures}
     keep = {rel: h for rel, h in new.items()
             if os.path.basename(rel) not in failed_names}
@@ -262,7 +318,7 @@ def build(manifest_dir, out_dir, jobs=None, force=False, quiet=False):
         made = ", ".join(f"{v} {k}" for k, v in sorted(forms.items()))
         print(f"asset pack: {len(entries)} entries ({', '.join(f'{v} {k}s' for k, v in sorted(kinds.items()))}); "
               f"generated {len(todo) - len(failures)}{f' ({made})' if made else ''}, "
-              f"up to date {len(entries) - len(todo)}, "
+              f"copied from the store {copied}, up to date {len(entries) - len(todo) - copied}, "
               f"{len(failures)} failed, in {elapsed:.1f} s with {jobs} processes -> {out_dir}")
     for _, err in failures:
         print("asset pack: FAILED " + err, file=sys.stderr)
@@ -276,9 +332,11 @@ def main(argv=None):
     ap.add_argument("--jobs", type=int, default=0, help="worker processes (default: all cores)")
     ap.add_argument("--force", action="store_true", help="ignore the cache, regenerate everything")
     ap.add_argument("--stamp", help="touch this file after a successful build")
+    ap.add_argument("--store", default=default_store(),
+                    help="store of made files shared by build folders (default %(default)s; '' = none)")
     args = ap.parse_args(argv)
     try:
-        ok = build(args.manifest, args.out, args.jobs or None, args.force)
+        ok = build(args.manifest, args.out, args.jobs or None, args.force, store=args.store)
     except manifest_mod.ManifestError as exc:
         print(f"asset pack: manifest error: {exc}", file=sys.stderr)
         return 2

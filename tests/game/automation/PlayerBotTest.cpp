@@ -5,7 +5,12 @@
 // another, as a child goes from room to room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "AutomationKit.h"
 #include "automation/Autoplay.h"
@@ -45,13 +50,66 @@ TEST(PlayerBot, FinishesTheBathroomFromTheLevelSelectionByItsHints) {
 }
 
 #ifdef NESTSWEEP_EXECUTABLE
-TEST(PlayerBot, TheDesktopProgramFinishesEveryRoomThereIs) {
+// Every room of the house as `--autoplay all` plays it, pinned by the bot's per-stage lines: each
+// house opens its own room class, and the room goes through every stage (or task) from the first
+// to its last, each once and in order, to the open panel. Written out here, not read from the
+// rooms' tables, so that a room that skips, repeats or reorders a stage, or a house that opens
+// another room, fails at that line.
+struct RoomStages {
+    int room;
+    const char* caption;
+    const char* roomClass;
+    const char* field;  // the progress number the room shows: "stage" (family A), "toolNumber" (B)
+    int last;
+};
+constexpr RoomStages kHouse[] = {
+    {1, "BATHROOM", "BathRoomCleaning", "stage", 19},      {2, "BEDROOM", "BedRoomCleaning", "toolNumber", 10},
+    {3, "OFFICE", "OfficeCleaning", "stage", 36},          {4, "KITCHEN", "KitchenCleaning", "stage", 18},
+    {5, "POOL", "PoolCleaning", "stage", 18},              {6, "PLAYROOM", "KidsRoomCleaning", "toolNumber", 9},
+    {7, "GARDEN", "GardenCleaning", "toolNumber", 5},      {8, "GARAGE", "GarageCleaning", "stage", 25},
+};
+
+// The bot's per-stage lines in the order printed: "room 3 stage 12: 6.5 s, ..." -> "room 3 stage 12".
+std::vector<std::string> stageLines(const std::string& printed) {
+    std::vector<std::string> lines;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        int room = 0, number = 0;
+        char field[16] = "";
+        char colon = 0;
+        if (std::sscanf(line.c_str(), "room %d %15[a-zA-Z] %d%c", &room, field, &number, &colon) == 4 && colon == ':') {
+            lines.push_back("room " + std::to_string(room) + " " + field + " " + std::to_string(number));
+        }
+    }
+    return lines;
+}
+
+TEST(PlayerBot, TheDesktopProgramPlaysEveryRoomThroughItsStagesInOrder) {
     TemporaryFolder settings;
     const automationtest::ProgramRun run =
         automationtest::runProgram("--headless --autoplay all --interstitial-after 0 --settings '" + settings.path() + "'");
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(run.out.find("NOT finished"), std::string::npos) << run.out << run.err;
-    EXPECT_NE(run.out.find("summary: "), std::string::npos) << run.out;
+    std::vector<std::string> faults;
+    if (run.status != 0) faults.push_back("exit status " + std::to_string(run.status));
+    std::vector<std::string> expected;
+    for (const RoomStages& room : kHouse) {
+        for (int n = 1; n <= room.last; ++n) {
+            expected.push_back("room " + std::to_string(room.room) + " " + room.field + " " + std::to_string(n));
+        }
+        const std::string done = "room " + std::to_string(room.room) + " (" + room.caption + ", " + room.roomClass +
+                                 "): level complete after " + std::to_string(room.last) + " " + room.field + "s";
+        if (run.out.find(done) == std::string::npos) faults.push_back("no line \"" + done + "\"");
+    }
+    const std::vector<std::string> lines = stageLines(run.out);
+    for (std::size_t i = 0; i < std::max(lines.size(), expected.size()); ++i) {
+        const std::string shown = i < lines.size() ? lines[i] : "no line";
+        const std::string wanted = i < expected.size() ? expected[i] : "no line";
+        if (shown == wanted) continue;
+        faults.push_back("stage line " + std::to_string(i + 1) + " is " + shown + ", not " + wanted);
+        break;  // what follows the first difference is out of step with the table anyway
+    }
+    std::string said;
+    for (const std::string& fault : faults) said += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << said << "--- what the bot printed:\n" << run.out << run.err;
 }
 #endif
 

@@ -2,7 +2,9 @@
 // generated asset pack while the real app runs on the virtual clock: the start-up loading
 // screen, the title, both pages of the level selection, the room loading screen and the
 // pool. The pictures go to $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test
-// temporary directory) for people to look at; the checks here catch a blank or unchanged frame.
+// temporary directory) for people to look at; each frame is checked against the scene it was
+// drawn from, picture by picture (roomkit/PictureCheck.h), and the second page of rooms must
+// show other pictures than the first.
 #include <gtest/gtest.h>
 
 #if __has_include("sdl/desktop_loop.h")
@@ -15,6 +17,7 @@
 #include "app/start/AppStart.h"
 #include "state/Globals.h"
 #include "engine/engine.h"
+#include "roomkit/PictureCheck.h"
 #include "roomkit/Screenshots.h"
 #include "rooms/PoolCleaning.h"
 #include "screens/LevelScreen.h"
@@ -66,11 +69,15 @@ public:
         loop_->runOneFrame();
         runner().touchEnded(0, view);
     }
-    // Saves the frame as it is now and returns the renderer to read pixels from.
+    // Saves the frame as it is now, checks it against the scene and returns the renderer to
+    // read pixels from.
     sdl::OffscreenRenderer* shoot(const std::string& name) {
         const std::string path = roomkit::screenshotFolder("screens") + "/" + name;
         if (!loop_->saveScreenshot(path)) return nullptr;
         std::printf("screenshot: %s\n", path.c_str());
+        for (const std::string& fault : pictures_.faults(runner(), *loop_->offscreen())) {
+            ADD_FAILURE() << name << ": " << fault;
+        }
         return loop_->offscreen();
     }
 
@@ -85,6 +92,7 @@ private:
 
     app::AppStart app_;  // outlives the loop
     std::unique_ptr<sdl::DesktopLoop> loop_;
+    roomkit::PictureCheck pictures_;
     bool started_ = false;
 };
 
@@ -109,16 +117,6 @@ int differing(const Samples& a, const Samples& b) {
     }
     return count;
 }
-// Distinct colours among the samples (a blank or one-colour frame has very few).
-int distinctColours(const Samples& s) {
-    std::vector<std::uint32_t> seen;
-    for (const engine::Color4B& c : s.pixels) {
-        const std::uint32_t key = (c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3);
-        if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
-    }
-    return static_cast<int>(seen.size());
-}
-
 }  // namespace
 
 TEST(Screenshots, FrontEndScreensDrawWithTheAssetPack) {
@@ -129,13 +127,10 @@ TEST(Screenshots, FrontEndScreensDrawWithTheAssetPack) {
     app.advance(3.4);  // the count is at about 40 (fast once the interstitial is reported)
     sdl::OffscreenRenderer* frame = app.shoot("01-startup-loading.png");
     ASSERT_NE(frame, nullptr);
-    EXPECT_GT(distinctColours(sample(*frame, 0, 0, 1366, 768)), 20);
 
     ASSERT_TRUE(app.waitFor<MainScreen>(10.0));
     app.advance(3.0);
-    frame = app.shoot("02-title.png");
-    ASSERT_NE(frame, nullptr);
-    EXPECT_GT(distinctColours(sample(*frame, 0, 0, 1366, 768)), 20);
+    ASSERT_NE(app.shoot("02-title.png"), nullptr);
 
     app.tap(engine::Vec2(682, 215));
     ASSERT_TRUE(app.waitFor<LevelScreen>(1.0));
@@ -155,9 +150,7 @@ TEST(Screenshots, FrontEndScreensDrawWithTheAssetPack) {
     app.runner().replaceScene(LoadingScreen::createScene());
     ASSERT_TRUE(app.waitFor<LoadingScreen>(1.0));
     app.advance(4.0);
-    frame = app.shoot("05-room-loading.png");
-    ASSERT_NE(frame, nullptr);
-    EXPECT_GT(distinctColours(sample(*frame, 0, 0, 1366, 768)), 20);
+    ASSERT_NE(app.shoot("05-room-loading.png"), nullptr);
 
     ASSERT_TRUE(app.waitFor<PoolCleaning>(4.0));
     app.advance(1.0);

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "AppRun.h"
-#include "app/start/AppStart.h"
+#include "OffscreenApp.h"
 #include "state/Globals.h"
 #include "engine/engine.h"
 #include "roomkit/PictureCheck.h"
@@ -23,78 +23,9 @@
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainScreen.h"
-#include "sdl/desktop_loop.h"
 #include "sdl/offscreen_renderer.h"
 
 namespace {
-
-// The app in an off-screen SDL run, stepped and touched from the test.
-class OffscreenApp {
-public:
-    explicit OffscreenApp(const std::string& settingsFolder) : app_(platform(settingsFolder)) {
-        sdl::DesktopOptions options;
-        options.offscreen = true;
-        options.windowSize = engine::Size(1366, 768);
-        options.assetRoots = app_.platform().assetRoots;
-        options.settingsFolder = app_.platform().settingsFolder;
-        loop_ = std::make_unique<sdl::DesktopLoop>(options);
-        started_ = loop_->start(app_);
-    }
-
-    bool started() const { return started_; }
-    engine::Runner& runner() { return loop_->runner(); }
-    void advance(double seconds) {
-        for (long i = 0; i < std::lround(seconds * 60.0); ++i) loop_->runOneFrame();
-    }
-    template <class T>
-    bool waitFor(double maxSeconds) {
-        for (long i = 0; i < std::lround(maxSeconds * 60.0); ++i) {
-            if (find<T>()) return true;
-            loop_->runOneFrame();
-        }
-        return find<T>() != nullptr;
-    }
-    template <class T>
-    T* find() {
-        engine::Scene* scene = runner().runningScene();
-        if (!scene) return nullptr;
-        for (engine::Node* child : scene->children()) {
-            if (auto* layer = dynamic_cast<T*>(child)) return layer;
-        }
-        return nullptr;
-    }
-    void tap(engine::Vec2 designPoint) {
-        const engine::Vec2 view(designPoint.x, 768.0f - designPoint.y);
-        runner().touchBegan(0, view);
-        loop_->runOneFrame();
-        runner().touchEnded(0, view);
-    }
-    // Saves the frame as it is now, checks it against the scene and returns the renderer to
-    // read pixels from.
-    sdl::OffscreenRenderer* shoot(const std::string& name) {
-        const std::string path = roomkit::screenshotFolder("screens") + "/" + name;
-        if (!loop_->saveScreenshot(path)) return nullptr;
-        std::printf("screenshot: %s\n", path.c_str());
-        for (const std::string& fault : pictures_.faults(runner(), *loop_->offscreen())) {
-            ADD_FAILURE() << name << ": " << fault;
-        }
-        return loop_->offscreen();
-    }
-
-private:
-    static app::AppPlatform platform(const std::string& settingsFolder) {
-        app::AppPlatform platform;
-        platform.adNetwork.interstitialAfterSeconds = 0.0;
-        platform.assetRoots = {assetPack()};
-        platform.settingsFolder = settingsFolder;
-        return platform;
-    }
-
-    app::AppStart app_;  // outlives the loop
-    std::unique_ptr<sdl::DesktopLoop> loop_;
-    roomkit::PictureCheck pictures_;
-    bool started_ = false;
-};
 
 // How many of a grid of sample pixels in the rectangle (pixels, origin top-left) differ
 // between two frames by more than a little.

@@ -160,13 +160,17 @@ TEST(FamilyARules, TrashPieceIsThrownTheMomentItTouchesTheBinMouth) {
 
     int movesToThrow = 0;
     for (float y = from.y; y > 0 && room->toolHeld; y -= 5) {
-        run.game().touchMove(Vec2(from.x, y));
-        run.game().step();
+        const bool touchingBefore = engine::intersects(uikit::boxIn(room, piece), bathroom::kBinMouth);
+        run.game().touchMove(Vec2(from.x, y));  // the room answers the move at once
         ++movesToThrow;
         if (!room->toolHeld) {
-            EXPECT_TRUE(engine::intersects(uikit::boxIn(room, piece), bathroom::kBinMouth)
-                        || piece->numberOfRunningActions() > 0);
+            // Thrown by this very move, where the finger put it: its box meets the mouth (its
+            // flight to the bin has not run a frame yet), and the move before did not.
+            EXPECT_TRUE(engine::intersects(uikit::boxIn(room, piece), bathroom::kBinMouth)) << "thrown short of the mouth";
+            EXPECT_FALSE(touchingBefore) << "it met the mouth a move earlier and was not thrown then";
+            EXPECT_GT(piece->numberOfRunningActions(), 0u) << "it does not fly to the bin";
         }
+        run.game().step();
     }
     ASSERT_FALSE(room->toolHeld) << "thrown while the finger is still down";
     EXPECT_EQ(piece->tag(), rooms::kDoneTag);

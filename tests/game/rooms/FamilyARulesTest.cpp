@@ -284,11 +284,15 @@ TEST(FamilyARules, PanelOpensThreeAndAHalfSecondsAfterTheLastRinseWithoutATouch)
     const Vec2 finger = room->liquidSpread->position() - room->toolStage().probeOffset;
     run.slideFinger(room->shower->position(), finger, 8);
     ASSERT_TRUE(room->toolHeld);
+    const double rinsing = run.game().now();
     for (int i = 0; i < 120 && room->stage == 18; ++i) run.wiggle(finger, 1, 6);
     ASSERT_EQ(room->stage, 19);
     const double rinsed = run.game().now();
     run.game().touchUp(run.game().fingerPoint());
     EXPECT_FALSE(run.game().isLoopingEffectPlaying("WaterHose.mp3"));
+    // The shower stops every sound as it ends: before the sparkle, so that its chime is heard.
+    EXPECT_EQ(run.effectCount("DressupSound.mp3", rinsing), 1);
+    EXPECT_TRUE(roomkit::effectsCutAtOnce(run.game(), "DressupSound.mp3", rinsing).empty()) << "the chime is cut at once";
 
     engine::Layer* panel = room->hudLayer->levelCompleteLayer;
     ASSERT_TRUE(run.advanceUntil([&] { return panel->numberOfRunningActions() > 0; }, 5.0));

@@ -2,7 +2,8 @@
 // app, taps through to the level selection, opens each room as a child would and lets the
 // player bot (automation/RoomPlayer.h) play it to its level-complete panel, printing one line
 // per stage and a summary. The demo does the same for every room and writes a screenshot when
-// each stage begins and one mid-task, and one contact sheet per room.
+// each stage begins, one mid-task and, in the family B rooms, one as each step of a close-up
+// begins, and one contact sheet per room.
 #pragma once
 
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/runner.h"
@@ -46,6 +47,11 @@ void RoomPlayer::frame() {
         endStage();
         beginStage(look_.progress);
     }
+    // A family B room's task is worked in a close-up's steps: the demo pictures each.
+    const bool familyB = std::string_view(look_.progressField) == "toolNumber";
+    if (closeUpSteps_.observe(look_, session_.now(), session_.isFingerDown()) && familyB && observer_ && stage_ >= 0) {
+        observer_->stepBegan(stage_, ++step_);
+    }
 }
 
 void RoomPlayer::frames(int n) {
@@ -67,6 +73,8 @@ bool RoomPlayer::interrupted() const {
 
 void RoomPlayer::beginStage(int stage) {
     stage_ = stage;
+    closeUpSteps_.reset();
+    step_ = 1;
     stageStart_ = session_.now();
     stageTouches_ = session_.touchCount();
     stageWall_ = std::chrono::steady_clock::now();

@@ -47,6 +47,41 @@ TEST(PlayerBot, FinishesTheBathroomFromTheLevelSelectionByItsHints) {
     ASSERT_TRUE(headless::readPngFileSize(demo.path() + "/room1_sheet.png", width, height));
     EXPECT_GT(width, 1366) << "six thumbnails a row";
     EXPECT_GT(height, 768) << "a stage number under each of some thirty thumbnails";
+    for (const auto& file : std::filesystem::directory_iterator(demo.path())) {
+        EXPECT_EQ(file.path().filename().string().find("_step"), std::string::npos)
+            << file.path() << ": a family A room's stages are its steps";
+    }
+}
+
+// The garden's tasks are worked in its close-ups' steps: the demo pictures each step as it begins
+// (its backdrop or its tool come to rest), so that the contact sheet shows the whole room: the
+// flower bed's three (dig, sow, water), the bench's six (leaves, old plank, new plank, screws,
+// hammer, paint) and the fountain's three (garbage, crack, pipes: the board, then laid).
+TEST(PlayerBot, TheDemoPicturesEachStepOfTheGardensCloseUps) {
+    if (!automation::ScreenCapture::available()) GTEST_SKIP() << "no screenshots in this build";
+    TemporaryFolder settings, demo;
+    CapturedOutput out, err;
+    automation::AutoplayRequest request;
+    request.rooms = {7};
+    request.demoFolder = demo.path();
+    ASSERT_EQ(automation::runAutoplay(automationtest::sessionOptions(settings.path()), request, out.file(), err.file()),
+              automation::kAutoplayOk)
+        << out.text() << err.text();
+    struct Steps {
+        int task;
+        int lastStep;  // steps 2 to this one; step 1 is the task's own begin
+    };
+    const Steps closeUps[] = {{1, 4}, {3, 7}, {5, 4}};
+    for (const Steps& closeUp : closeUps) {
+        for (int step = 2; step <= closeUp.lastStep + 1; ++step) {
+            char name[48];
+            std::snprintf(name, sizeof name, "room7_stage%02d_step%d.png", closeUp.task, step);
+            EXPECT_EQ(std::filesystem::exists(demo.path() + "/" + name), step <= closeUp.lastStep) << name;
+        }
+    }
+    for (const char* name : {"room7_stage02_step2.png", "room7_stage04_step2.png"}) {
+        EXPECT_FALSE(std::filesystem::exists(demo.path() + "/" + name)) << name << ": a task of the garden itself";
+    }
 }
 
 #ifdef NESTSWEEP_EXECUTABLE

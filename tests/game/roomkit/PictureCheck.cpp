@@ -186,6 +186,29 @@ std::vector<std::string> PictureCheck::faults(engine::Runner& runner, sdl::Offsc
         const float fade = static_cast<float>(opacity) / 255.0f;
         const float texelsX = static_cast<float>(pic.width) / size.width;
         const float texelsY = static_cast<float>(pic.height) / size.height;
+        // The texel column and row (or -1 off the picture) of a local point.
+        const auto column = [&](float x) { return x >= 0 && x < size.width ? std::min(pic.width - 1, static_cast<int>(x * texelsX)) : -1; };
+        const auto row = [&](float y) {
+            return y >= 0 && y < size.height ? std::min(pic.height - 1, static_cast<int>((size.height - y) * texelsY)) : -1;
+        };
+        // An upright sprite (most are) maps pixel columns to texel columns and rows to rows: worked
+        // out once per column and row, not for each of the nine points of every sample.
+        const bool upright = toLocal.b == 0.0f && toLocal.c == 0.0f;
+        std::vector<int> columns, rows;
+        if (upright) {
+            for (int c = c0; c <= c1; ++c) {
+                for (int j = -1; j <= 1; ++j) {
+                    const engine::Vec2 d = canvas.toDesign(canvas.pixelX(c) + kJitter * static_cast<float>(j), 0);
+                    columns.push_back(column(toLocal.a * d.x + toLocal.tx));
+                }
+            }
+            for (int r = r0; r <= r1; ++r) {
+                for (int j = -1; j <= 1; ++j) {
+                    const engine::Vec2 d = canvas.toDesign(0, canvas.pixelY(r) + kJitter * static_cast<float>(j));
+                    rows.push_back(row(toLocal.d * d.y + toLocal.ty));
+                }
+            }
+        }
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c) {
                 float lo[3] = {256, 256, 256}, hi[3] = {-1, -1, -1};
@@ -193,14 +216,20 @@ std::vector<std::string> PictureCheck::faults(engine::Runner& runner, sdl::Offsc
                 Sample& s = canvas.at(c, r);
                 for (int jy = -1; jy <= 1; ++jy) {
                     for (int jx = -1; jx <= 1; ++jx) {
-                        const engine::Vec2 local = engine::apply(
-                            toLocal, canvas.toDesign(canvas.pixelX(c) + kJitter * static_cast<float>(jx),
-                                                     canvas.pixelY(r) + kJitter * static_cast<float>(jy)));
+                        int tx, ty;
+                        if (upright) {
+                            tx = columns[static_cast<std::size_t>((c - c0) * 3 + jx + 1)];
+                            ty = rows[static_cast<std::size_t>((r - r0) * 3 + jy + 1)];
+                        } else {
+                            const engine::Vec2 local = engine::apply(
+                                toLocal, canvas.toDesign(canvas.pixelX(c) + kJitter * static_cast<float>(jx),
+                                                         canvas.pixelY(r) + kJitter * static_cast<float>(jy)));
+                            tx = column(local.x);
+                            ty = local.y >= 0 ? row(local.y) : -1;
+                        }
                         float alpha = 0;
                         float colour[3] = {0, 0, 0};
-                        if (local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height) {
-                            const int tx = std::min(pic.width - 1, static_cast<int>(local.x * texelsX));
-                            const int ty = std::min(pic.height - 1, static_cast<int>((size.height - local.y) * texelsY));
+                        if (tx >= 0 && ty >= 0) {
                             const std::uint8_t* t = &pic.rgba[(static_cast<std::size_t>(ty) * pic.width + tx) * 4];
                             alpha = static_cast<float>(t[3]) / 255.0f * fade;
                             colour[0] = static_cast<float>(t[0] * tint.r) / 255.0f;

@@ -47,9 +47,10 @@ void RoomPlayer::frame() {
         endStage();
         beginStage(look_.progress);
     }
-    // A family B room's task is worked in a close-up's steps: the demo pictures each.
+    // A family B room's task is worked in a close-up's steps: the demo pictures each (watched
+    // only when someone is told, so that the bot's frame costs no more otherwise).
     const bool familyB = std::string_view(look_.progressField) == "toolNumber";
-    if (closeUpSteps_.observe(look_, session_.now(), session_.isFingerDown()) && familyB && observer_ && stage_ >= 0) {
+    if (observer_ && familyB && stage_ >= 0 && closeUpSteps_.observe(look_, session_.now(), session_.isFingerDown())) {
         observer_->stepBegan(stage_, ++step_);
     }
 }

@@ -24,13 +24,17 @@ void DemoCamera::stageBegan(int stage) { take(stage, "begin", "stage " + std::to
 
 void DemoCamera::midTask(int stage) { take(stage, "mid", "stage " + std::to_string(stage) + " (mid)"); }
 
+void DemoCamera::stepBegan(int stage, int step) {
+    take(stage, "step" + std::to_string(step), "stage " + std::to_string(stage) + ", step " + std::to_string(step));
+}
+
 void DemoCamera::levelComplete(int stage) {
     take(stage, "panel", "stage " + std::to_string(stage) + ": level complete");
 }
 
-void DemoCamera::take(int stage, const char* moment, const std::string& caption) {
+void DemoCamera::take(int stage, const std::string& moment, const std::string& caption) {
     char name[64];
-    std::snprintf(name, sizeof name, "room%d_stage%02d_%s.%s", room_, stage, moment, kPictureExtension);
+    std::snprintf(name, sizeof name, "room%d_stage%02d_%s.%s", room_, stage, moment.c_str(), kPictureExtension);
     const std::string path = folder_ + "/" + name;
     std::string error;
     if (!capture_.saveScreenshot(runner_, path, error)) {

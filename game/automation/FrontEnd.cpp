@@ -133,6 +133,12 @@ bool FrontEnd::openRoom(int number, std::string& error) {
     session_.step();
     const RoomEntry* room = findRoom(number);
     const std::string opened = runningLayerClass();
+    if (room && room->number != number) {
+        // A row out of its place opens a room of another number under this house's caption.
+        error = std::string("tapping the house ") + caption + " opened " + opened + ": the room table's row for room " +
+                std::to_string(number) + " is that of room " + std::to_string(room->number);
+        return false;
+    }
     if (room && opened == room->sceneClass && ScreenLook::of(session_.runner()).inRoom) return true;
     error = std::string("tapping the house ") + caption + " opened " + (opened.empty() ? "nothing" : opened) +
             ", not " + (room ? room->sceneClass : "a room");

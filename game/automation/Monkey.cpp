@@ -51,7 +51,7 @@ constexpr double kAimWeights[4] = {25, 42, 25, 8};
 // How long a room is played before the monkey goes on (events).
 constexpr int kRoomEventsLow = 60, kRoomEventsHigh = 220;
 constexpr double kRoomSecondsLimit = 150.0;
-// Now and then a grown-up helps: in one visit of a built room in kHelpedVisit, once the child
+// Now and then a grown-up helps: in one visit of a room in kHelpedVisit, once the child
 // has played half its events there, the player bot plays the room on to its panel (one long
 // event), so the panels, the room loading screen and the late stages are reached too. The bot
 // looks at the screen every frame, which costs some 15 times a monkey frame: hence rarely.
@@ -365,7 +365,7 @@ private:
         roomStartedAt_ = session_->now();
         panelSeen_ = false;
         roomBudget_ = random_.between(kRoomEventsLow, kRoomEventsHigh);
-        helped_ = ++builtRoomVisits_ % kHelpedVisit == 0;
+        helped_ = ++roomVisits_ % kHelpedVisit == 0;
         wantedRoom_ = number % kRoomCount + 1;
         noteProgress(look);
     }
@@ -446,7 +446,7 @@ private:
     bool panelSeen_ = false;
     int wantedRoom_ = 1;
     bool helped_ = false;         // this visit gets the helping hand
-    long builtRoomVisits_ = 0;
+    long roomVisits_ = 0;
     ToolOffsets toolOffsets_;     // what the helping hand learnt in this life
 };
 

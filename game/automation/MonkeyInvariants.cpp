@@ -132,6 +132,10 @@ std::string InvariantChecker::checkRunningLayer() const {
     // (The panel's next button moves WhichLevel on as it leaves: not checked during a switch.)
     const RoomEntry* picked = findRoom(WhichLevel);
     const bool switching = runner.isInTransition() || runner.isSceneSwitchPending();
+    if (picked && picked->number != WhichLevel) {
+        return "WhichLevel is " + std::to_string(WhichLevel) + " but the room table's row for it is that of room " +
+               std::to_string(picked->number) + " (" + picked->sceneClass + ")";
+    }
     for (int number = 1; number <= kRoomCount; ++number) {
         if (layer != findRoom(number)->sceneClass) continue;
         if (switching || (picked && picked->number == number)) return "";

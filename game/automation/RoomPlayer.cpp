@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/runner.h"
@@ -46,6 +47,12 @@ void RoomPlayer::frame() {
         endStage();
         beginStage(look_.progress);
     }
+    // A family B room's task is worked in a close-up's steps: the demo pictures each (watched
+    // only when someone is told, so that the bot's frame costs no more otherwise).
+    const bool familyB = std::string_view(look_.progressField) == "toolNumber";
+    if (observer_ && familyB && stage_ >= 0 && closeUpSteps_.observe(look_, session_.now(), session_.isFingerDown())) {
+        observer_->stepBegan(stage_, ++step_);
+    }
 }
 
 void RoomPlayer::frames(int n) {
@@ -70,6 +77,8 @@ void RoomPlayer::beginStage(int stage) {
     session_.noteInRecording("# " + label_ + " " + (*look_.progressField ? look_.progressField : "stage") + " " +
                              std::to_string(stage) + " begins");
     stage_ = stage;
+    closeUpSteps_.reset();
+    step_ = 1;
     stageStart_ = session_.now();
     stageTouches_ = session_.touchCount();
     stageWall_ = std::chrono::steady_clock::now();

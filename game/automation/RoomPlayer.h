@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/CloseUpSteps.h"
 #include "automation/HeadlessSession.h"
 #include "automation/SceneHistory.h"
 #include "automation/ScreenLook.h"
@@ -55,6 +56,12 @@ public:
     /// The finger is on the task in `stage`: called at the stage's first press (where a tap ends
     /// the stage at once, that is all there is), and again when something first reacts to it.
     virtual void midTask(int stage) { (void)stage; }
+    /// In a family B room, whose tasks are worked in a close-up's steps: step `step` (2, 3...)
+    /// of `stage` has begun, its tool come in (automation/CloseUpSteps.h).
+    virtual void stepBegan(int stage, int step) {
+        (void)stage;
+        (void)step;
+    }
     /// The level-complete panel has opened in `stage` (the room's last).
     virtual void levelComplete(int stage) { (void)stage; }
 };
@@ -182,6 +189,8 @@ private:
 
     ScreenLook look_;
     SceneHistory history_;
+    CloseUpSteps closeUpSteps_;
+    int step_ = 1;                                    // the close-up step of the stage
     RoomPlay result_;
     // The stage being played.
     int stage_ = -1;

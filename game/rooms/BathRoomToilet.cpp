@@ -109,11 +109,12 @@ void BathRoomCleaning::pourToiletLiquid() {
 
 void BathRoomCleaning::rinseToilet() {
     followWithShower();
+    // The move that finds the liquid gone ends the rinse with a sparkle. The shower stops every
+    // sound as it ends: that comes first, or it would cut the sparkle's chime in its frame.
+    if (liquidSpread->opacity() == 0) stopShower();
     const bool rinsed = rubOneTarget(liquidSpread, 0, [this] {
         toiletDirtLower->setOpacity(liquidSpread->opacity());
     });
     SetProgressValue(percentClean(toiletDirtLower));
-    if (!rinsed) return;
-    stopShower();
-    finishToolStage();
+    if (rinsed) finishToolStage();
 }

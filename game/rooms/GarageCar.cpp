@@ -172,9 +172,12 @@ void GarageCleaning::dryCar() {
     for (int n = 1; n <= waterDrops.count(); ++n) {
         engine::Sprite* drop = waterDrops[n];
         if (drop->opacity() == 0 || !engine::intersects(towelBox, boxInRoom(drop))) continue;
+        // A drop wiped already fades out by itself: wiping it again changes nothing, and the rub
+        // sound answers only a drop the towel starts to dry, so that where all is dry it is quiet
+        // and the child hears where there is still water.
+        if (drop->numberOfRunningActions() > 0) continue;
         SoundPlay(toolStage().sound, kRubSoundSeconds);
-        // A drop wiped again while it fades keeps its one fade (no pile of restarted fades).
-        if (drop->numberOfRunningActions() == 0) drop->runAction(engine::FadeTo::create(kDropDrySeconds, 0));
+        drop->runAction(engine::FadeTo::create(kDropDrySeconds, 0));
     }
     const float wet = static_cast<float>(waterDrops.opacitySum());
     SetProgressValue(100.0f - wet / (255.0f * static_cast<float>(std::max(1, waterDrops.count()))) * 100.0f);

@@ -3,10 +3,14 @@
 // the cap on waiting tasks, and posting from several SDK threads at once.
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>  // the thread's id, to ask the kernel how it is
+#include <unistd.h>
+
 #include <atomic>
-#include <chrono>
+#include <fstream>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,6 +22,18 @@
 #include "bridge/RewardCallbacks.h"
 
 namespace {
+
+long threadId() { return static_cast<long>(syscall(SYS_gettid)); }
+
+// The state the kernel gives thread `tid` of this process: 'R' running, 'S' asleep (waiting for
+// a lock, say); '?' when it does not say.
+char threadState(long tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t name = line.rfind(')');  // the state follows the thread's name in brackets
+    return name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
+}
 
 class RewardCallbacks : public ::testing::Test {
 protected:
@@ -161,6 +177,7 @@ TEST_F(RewardCallbacks, TasksDiscardedUnrunFreeTheirPlaces) {
 TEST_F(RewardCallbacks, UnhookingThePosterWaitsForASdkThreadStillInIt) {
     // The app unhooks the engine's queue and then destroys the engine: no SDK thread may still
     // be inside the old poster by then.
+    if (threadState(threadId()) != 'R') GTEST_SKIP() << "the kernel does not say how threads are (/proc)";
     std::promise<void> entered;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
@@ -170,12 +187,17 @@ TEST_F(RewardCallbacks, UnhookingThePosterWaitsForASdkThreadStillInIt) {
     });
     std::thread sdk([] { bridge::AdHarborOnUserEarnedReward(); });
     entered.get_future().wait();
+    std::atomic<long> appThread{0};
     std::atomic<bool> unhooked{false};
     std::thread app([&] {
+        appThread = threadId();
         bridge::setMainThreadPoster({});
         unhooked = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The handshake: once the app thread has said who it is, the one place it can fall asleep
+    // is the unhook's wait for the SDK thread to leave the old poster. Wait until the kernel
+    // says it sleeps, or until the unhook returns (it must not, while the SDK thread is inside).
+    while (!unhooked && (appThread == 0 || threadState(appThread) != 'S')) std::this_thread::yield();
     EXPECT_FALSE(unhooked) << "unhooking returned while a call to the old poster was running";
     release.set_value();
     sdk.join();

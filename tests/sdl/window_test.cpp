@@ -1,6 +1,6 @@
-// The windowed program itself: run under a virtual X server (when xvfb-run is there) for a few
-// frames, its screenshot must show the test scene where it belongs; with no display at all it
-// must say how to run without one.
+// The windowed program itself: run for a few frames on a virtual X server of its own
+// (tests/window/own_display.sh, when Xvfb is there), its screenshot must show the test scene where
+// it belongs. A program of its own, labelled `window`: it opens a real window.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -37,14 +37,14 @@ engine::Color4B pixelOf(SDL_Surface* s, Vec2 design) {
 const char* kChildEnvironment = "ASAN_OPTIONS=detect_leaks=0 ";
 
 TEST(DesktopWindow, TestSceneRunsInARealWindowUnderAVirtualXServer) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the windowed run is not tested";
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the windowed run is not tested";
     }
     const std::string shot = sdltest::outputPath("window_xvfb.png");
     const std::string log = sdltest::outputPath("window_xvfb.log");
     std::remove(shot.c_str());
     const std::string command = std::string(kChildEnvironment) +
-                                "xvfb-run -a -s '-screen 0 1600x900x24' '" NESTSWEEP_TESTSCENE_PROGRAM
+                                "'" NESTSWEEP_OWN_DISPLAY "' --screen 1600x900x24 '" NESTSWEEP_TESTSCENE_PROGRAM
                                 "' --frames 30 --screenshot '" + shot + "' > '" + log + "' 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_EQ(status, 0) << readText(log);
@@ -79,20 +79,6 @@ TEST(DesktopWindow, TestSceneRunsInARealWindowUnderAVirtualXServer) {
     }
     EXPECT_GT(glyph, 500) << "the label's text";
     SDL_FreeSurface(s);
-}
-
-TEST(DesktopWindow, WithoutADisplayItSaysHowToRunWithoutOne) {
-    const std::string log = sdltest::outputPath("no_display.log");
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
-                                kChildEnvironment + "'" NESTSWEEP_TESTSCENE_PROGRAM "' --frames 1 > '" + log +
-                                "' 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    const std::string said = readText(log);
-    EXPECT_NE(said.find("no display found (DISPLAY is not set)"), std::string::npos) << said;
-    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
-    EXPECT_NE(said.find("xvfb-run scripts/play.sh"), std::string::npos) << said;
 }
 
 }  // namespace

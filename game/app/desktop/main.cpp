@@ -94,11 +94,16 @@ int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscre
         return loop.error().empty() ? kExitFailed : kExitUsage;
     }
     // A fixed-step window says when each frame has run, so that a tool sending a recorded run
-    // as real input can keep to the frames it was recorded in.
+    // as real input can keep to the frames it was recorded in. It counts the frames the game
+    // stepped: a minimised window turns its loop without stepping the game, and a count of loop
+    // turns would have the tool send what follows too early.
     const bool tellFrames = options.fixedStep && !offscreen;
+    std::uint64_t told = 0;
     while (loop.runOneFrame()) {
-        if (tellFrames) {
-            std::printf("frame %ld\n", loop.framesRun());
+        const std::uint64_t stepped = loop.runner().frameCount();
+        if (tellFrames && stepped != told) {
+            told = stepped;
+            std::printf("frame %llu\n", static_cast<unsigned long long>(stepped));
             std::fflush(stdout);
         }
         loop.waitForNextFrame();

@@ -1,10 +1,9 @@
 // `--autoplay ROOM --record FILE` writes what the bot did from the start as a script; played with
 // `--headless --script` on fresh settings it reaches the same open level-complete panel, and
-// without the bot's last touch it does not (the replay, not the script's end, opens it). The
-// window that replays it as real mouse input (--fixed-step) keeps its frames to the wall clock.
+// without the bot's last touch it does not (the replay, not the script's end, opens it).
+// (The window that replays it as real mouse input is tested in tests/game/window.)
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -70,24 +69,6 @@ TEST(RecordedAutoplay, RecordGoesWithAutoplayOnly) {
     const automationtest::ProgramRun run = automationtest::runProgram("--headless --seconds 1 --record /tmp/x.txt");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--record goes with --autoplay only"), std::string::npos) << run.err;
-}
-
-// Exact 1/60 s steps, but paced: 90 frames (1.5 s of game time) take at least 1.5 s of wall
-// time, and the program says when each frame has run (a replaying tool keeps to them).
-TEST(RecordedAutoplay, AFixedStepWindowKeepsItsFramesToTheWallClock) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    TemporaryFolder settings, folder;
-    const std::string log = folder.path() + "/window.log";
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1366x768x24' '" +
-                                std::string(NESTSWEEP_EXECUTABLE) + "' --fixed-step --seed 5 --seconds 1.5 --settings '" +
-                                settings.path() + "' > '" + log + "' 2>&1";
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(log);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(wall, 1.5) << readFile(log);
-    const std::string said = readFile(log);
-    EXPECT_NE(said.find("frame 1\n"), std::string::npos) << said;
-    EXPECT_NE(said.find("frame 88\nframe 89\n"), std::string::npos) << said;
 }
 
 TEST(RecordedAutoplay, FixedStepIsForTheWindow) {

@@ -2,6 +2,9 @@
 // the dirt is below opacity 3) and the photo (a jigsaw piece fits only its own slot).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "BedroomRun.h"
 #include "engine/engine.h"
 #include "rooms/BedRoomCleaning.h"
@@ -36,6 +39,26 @@ TEST(BedroomWindow, OpeningHidesTheMainWindowDirtAndTheHandShowsTheSpray) {
     EXPECT_FALSE(room->windowDirt->isVisible());
     EXPECT_EQ(room->sprayBottle->position(), kSprayHome);
     EXPECT_EQ(run.effectCount("popup_open.mp3"), 1);
+}
+
+// The spray bottle is built under the drops it makes; the hand that takes it holds it in front of
+// the glass, as every tool in hand is: from the pick-up on it is drawn over the drops (and the
+// napkin, built after them, is over them anyway).
+TEST(BedroomWindow, TheSprayInHandIsDrawnOverTheDropsItMakes) {
+    BedroomRun run;
+    BedRoomCleaning* room = openWindow(run);
+    ASSERT_NE(room, nullptr);
+    const auto drawnAfterTheDrops = [&](const engine::Node* tool) {
+        const std::vector<engine::Node*>& order = room->windowPopup->children();  // draw order
+        const auto at = [&](const engine::Node* node) { return std::find(order.begin(), order.end(), node) - order.begin(); };
+        return at(tool) > at(room->waterDrops);
+    };
+    EXPECT_FALSE(drawnAfterTheDrops(room->sprayBottle)) << "at rest, as built";
+    run.slide(kSprayHome, kOnTheGlass, 4);
+    ASSERT_TRUE(room->windowToolHeld);
+    EXPECT_TRUE(drawnAfterTheDrops(room->sprayBottle));
+    EXPECT_TRUE(drawnAfterTheDrops(room->napkin));
+    run.lift();
 }
 
 TEST(BedroomWindow, SprayingTakesFiftyMovesOverTheDropsAndEndsOnTheNext) {

@@ -35,6 +35,12 @@ bool BedroomPlayer::playUntil(int task) {
 }
 
 bool BedroomPlayer::playTask() {
+    // The toolNumber must go one step at a time, at every frame, whatever the steps below waited for.
+    if (!playTaskSteps()) return false;
+    return order_.inOrder() || fail(order_.fault());
+}
+
+bool BedroomPlayer::playTaskSteps() {
     const int task = room_.toolNumber;
     bool played = false;
     switch (task) {

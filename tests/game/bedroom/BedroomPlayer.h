@@ -3,17 +3,20 @@
 // tip of a numbered arrow, the ring, the start of the hand, the single arrow on a tool). The
 // one thing it takes from the room is where a held tool's working end is (its probe offset),
 // which a child sees in the picture; and the dress-up panels, which show no hint, it plays as a
-// child who sees them: the first style, then Done.
+// child who sees them: the first style, then Done. A task skipped or out of order (toolNumber
+// watched at every frame) fails the task being played.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "BedroomRun.h"
+#include "roomkit/StageOrder.h"
 
 class BedroomPlayer {
 public:
-    BedroomPlayer(BedroomRun& run, BedRoomCleaning& room) : run_(run), room_(room) {}
+    BedroomPlayer(BedroomRun& run, BedRoomCleaning& room)
+        : run_(run), room_(room), order_(run.game(), room, [&room] { return room.toolNumber; }, "toolNumber") {}
 
     /// Plays the current task to its end (toolNumber moves on, or for the last task the panel
     /// opens); false, with `failure()` set, when a hint does not come or does not lead on.
@@ -46,7 +49,11 @@ private:
     bool dressUp();
     engine::Vec2 arrowTip(int n) const;
 
+    /// playTask() without the check of the toolNumber order.
+    bool playTaskSteps();
+
     BedroomRun& run_;
     BedRoomCleaning& room_;
+    roomkit::StageOrder order_;
     std::string failure_;
 };

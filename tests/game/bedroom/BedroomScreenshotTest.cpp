@@ -2,8 +2,8 @@
 // the window close-up while spraying and drying, the jigsaw, the pillow panel with its lock
 // badges, the video offer and the finished room. Drawn by the SDL backend's off-screen renderer
 // from the headless run, the room played by its hints up to each moment. The pictures go to
-// $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test temporary directory); the check
-// here only catches a blank frame.
+// $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test temporary directory); each frame
+// is checked against the scene it was drawn from, picture by picture (roomkit/PictureCheck.h).
 #include <gtest/gtest.h>
 
 #if __has_include("sdl/offscreen_renderer.h")

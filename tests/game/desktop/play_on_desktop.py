@@ -7,10 +7,17 @@ is sent to it as real X mouse input (xdotool) on a virtual X server, each event 
 finishes the frame after which the bot made it: in real time while the window keeps 60 frames a
 second, later when it does not, never early.
 
-Not a test of the suite (it runs in real time, a few minutes a room): a person runs it to see
-the window played with a mouse, and looks at the screenshots it writes.
+It runs in real time, a few minutes a room: a person runs it to see the window played with a
+mouse and looks at the screenshots it writes; the suite runs it on one short room (ctest label
+`window`). It plays on the X display named by DISPLAY, which must be a display of its own
+(the window is placed at its corner and the mouse is moved on it):
 
-    tests/game/desktop/play_on_desktop.py 1|2|...|8|all BUILD_DIR SHOTS_DIR
+    tests/window/own_display.sh tests/game/desktop/play_on_desktop.py [--disturb] 1|...|8|all BUILD_DIR SHOTS_DIR
+
+--disturb: once on the way, in a pause of the recording with the finger up, the window is made
+smaller (1024 x 576) and its screenshot compared with the headless shot of that moment scaled
+down, then minimised (unmapped: the game must stop stepping frames while it is away) and
+restored, and given its size back; the recording goes on in the frames after.
 
 Into SHOTS_DIR/roomN/ go window screenshots at each stage change, every 10 s and at the end
 (`window-0123.4s-stage05.png`), each beside a headless shot of the same moment of the same run
@@ -20,6 +27,7 @@ does. Prints one line per room: played to the panel, or the last moment window a
 agreed and the stage there. Exit 0 when every room asked for reached the panel.
 
 Needs Xvfb, xdotool and Debian's python3 with python3-pil (scripts/setup.sh): hence /usr/bin/python3.
+Exit 125 (a skip for ctest) when DISPLAY is not set or xdotool is missing.
 """
 import json
 import os
@@ -30,10 +38,12 @@ import tempfile
 import threading
 import time
 
-from PIL import Image, ImageChops, ImageStat
+from PIL import Image, ImageChops, ImageGrab, ImageStat
 
 FPS = 60
 WIDTH, HEIGHT = 1366, 768
+SMALL_WIDTH, SMALL_HEIGHT = 1024, 576  # the size --disturb gives the window for a moment
+DISTURB_GAP = 150                      # frames of a pause with the finger up that --disturb needs
 SEED = "1"
 AD_OPTIONS = ["--interstitial-after", "4", "--rewarded-video", "2"]
 SHOT_EVERY = 10 * FPS          # frames between the regular screenshots
@@ -57,6 +67,11 @@ def program(build):
     return os.path.join(build, "game", "nestsweep")
 
 
+def headless_env():
+    """The headless runs need no display (and, given one, SDL's desktop libraries come along)."""
+    return {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+
+
 # --- the recording and the headless reference ------------------------------------------------
 
 def record(build, room, folder):
@@ -64,7 +79,7 @@ def record(build, room, folder):
     settings = tempfile.mkdtemp(prefix="settings-", dir=folder)
     run = subprocess.run([program(build), "--headless", "--autoplay", str(room), "--record", path,
                           "--seed", SEED, "--settings", settings, *AD_OPTIONS],
-                         capture_output=True, text=True)
+                         capture_output=True, text=True, env=headless_env())
     if run.returncode != 0:
         raise RuntimeError(f"the bot did not finish room {room} headless:\n{run.stdout}{run.stderr}")
     return path
@@ -111,7 +126,8 @@ def run_script(build, text, folder):
         out.write(text)
     settings = tempfile.mkdtemp(prefix="settings-", dir=folder)
     run = subprocess.run([program(build), "--headless", "--script", path, "--seed", SEED,
-                          "--settings", settings, *AD_OPTIONS], capture_output=True, text=True)
+                          "--settings", settings, *AD_OPTIONS], capture_output=True, text=True,
+                         env=headless_env())
     if run.returncode != 0:
         raise RuntimeError(f"the recorded script did not replay headless:\n{run.stderr}")
     return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
@@ -160,13 +176,13 @@ def headless_shots(build, events, end, shots, folder, out):
 # --- the window ------------------------------------------------------------------------------
 
 class Window:
-    """Xvfb, the game in a window on it, xdotool reading commands as they come, a grabber."""
+    """The game in a window on the display, xdotool reading commands as they come, a grabber."""
 
     def __init__(self, build, display, folder):
         self.display = display
-        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-        self.xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The X and GL client libraries keep memory until exit: no leak report from a sanitizer build.
+        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy",
+                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
         self.game = self.xdo = self.grabber = None
         try:
             self.open(build, display, folder)
@@ -199,6 +215,7 @@ class Window:
                                   capture_output=True, text=True).stdout
         if "Position: 0,0" not in geometry:
             raise RuntimeError(f"the window is not at the screen's corner: {geometry}")
+        self.window = found[0]
 
     def send(self, *commands):
         # xdotool runs a line once the next one has come: a no-op line lets the last run now.
@@ -233,7 +250,7 @@ class Window:
         if self.grabber and self.grabber.poll() is None:
             self.grabber.stdin.close()  # the shots asked for are taken first
             self.grabber.wait(60)
-        for process in (self.xdo, self.game, self.xvfb):
+        for process in (self.xdo, self.game):
             if process and process.poll() is None:
                 if process is self.xdo:
                     process.stdin.close()
@@ -250,18 +267,57 @@ def pixel(x, y):
     return min(max(round(x), 0), WIDTH - 1), min(max(round(HEIGHT - y), 0), HEIGHT - 1)
 
 
-def play_window(window, events, shots, out):
+def disturb_gap(events):
+    """Where --disturb goes: the frame of the first event, in the second half of the recording,
+    that lifts the finger and is followed by a pause of DISTURB_GAP frames or more (None when
+    there is none). The screenshots of those frames are not taken."""
+    for i in range(len(events) // 2, len(events) - 1):
+        at, verb = events[i][0], events[i][1]
+        if verb == "up" and events[i + 1][0] - at >= DISTURB_GAP:
+            return at
+    return None
+
+
+def disturb(window, at, out):
+    """Smaller, minimised, restored, its size back, from frame `at` on (the finger is up). Returns
+    (the small window's screenshot, frames the game stepped while minimised)."""
+    window.after_frames(at + 10)
+    window.send(f"windowsize {window.window} {SMALL_WIDTH} {SMALL_HEIGHT}")
+    window.after_frames(resized_moment(at))
+    small = os.path.join(out, shot_name("window", resized_moment(at), "resized"))
+    # Taken here, not by the grabber: the window goes away next.
+    ImageGrab.grab(xdisplay=window.display).crop((0, 0, SMALL_WIDTH, SMALL_HEIGHT)).save(small)
+    window.send(f"windowunmap {window.window}")
+    time.sleep(0.5)  # the game hears of it
+    with window.ticked:
+        away = window.frames
+    time.sleep(1.5)
+    with window.ticked:
+        stepped = None if window.frames is None or away is None else window.frames - away
+    window.send(f"windowmap {window.window}")
+    window.after_frames((away or 0) + 2)  # stepping again
+    window.send(f"windowsize {window.window} {WIDTH} {HEIGHT}")
+    return small, stepped
+
+
+def resized_moment(at):
+    return at + 60
+
+
+def play_window(window, events, shots, out, disturb_at=None):
     """Sends each event once the window has run as many frames as the headless run had when the
     bot made it (the next frame's poll meets it, as the next headless step does), and grabs the
-    window at the shot moments."""
+    window at the shot moments; with `disturb_at`, disturb() after that frame's event. Returns
+    what it says of its timing and what disturb() returned (or None)."""
     moments = sorted([(e[0], 0, e) for e in events] + [(f, 1, s) for f, s in shots], key=lambda m: (m[0], m[1]))
     late = 0
     pointer = None  # the pixel the pointer is at
     nudge = 1
+    disturbed = None
     for at, kind, what in moments:
         behind = window.after_frames(at)
         if behind is None:
-            return "the window closed"
+            return "the window closed", disturbed
         if kind == 1:
             window.grab(os.path.join(out, shot_name("window", at, what)))
             continue
@@ -284,16 +340,20 @@ def play_window(window, events, shots, out):
             pointer = (px, py)
         else:
             window.send("key Escape")
-    return f"{late} events a frame or more late"
+        if disturb_at is not None and at == disturb_at and verb == "up" and disturbed is None:
+            disturbed = disturb(window, at, out)
+    return f"{late} events a frame or more late", disturbed
 
 
 # --- comparing -------------------------------------------------------------------------------
 
 def difference(a_path, b_path, box=None):
-    """Percent of the pixels that differ by more than FAR levels."""
+    """Percent of the pixels that differ by more than FAR levels (b scaled to a's size)."""
     a, b = Image.open(a_path).convert("L"), Image.open(b_path).convert("L")
     if box:
         a, b = a.crop(box), b.crop(box)
+    if b.size != a.size:
+        b = b.resize(a.size)
     size = (max(1, a.width // 4), max(1, a.height // 4))
     far = ImageChops.difference(a.resize(size), b.resize(size)).point(lambda v: 255 if v > FAR else 0)
     return ImageStat.Stat(far).mean[0] / 255 * 100
@@ -304,7 +364,7 @@ def panel_box(panel):
     return (round(x), round(HEIGHT - y - h), round(x + w), round(HEIGHT - y))
 
 
-def play_room(build, room, shots_dir, display):
+def play_room(build, room, shots_dir, display, disturbing):
     out = os.path.join(shots_dir, f"room{room}")
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
@@ -314,14 +374,33 @@ def play_room(build, room, shots_dir, display):
         shots, panel = checkpoints(build, events, end, folder)
         if not panel:
             return False, f"room {room}: the headless replay shows no panel"
-        headless_shots(build, events, end, shots, folder, out)
+        disturb_at = disturb_gap(events) if disturbing else None
+        if disturbing and disturb_at is None:
+            return False, f"room {room}: the recording has no pause of {DISTURB_GAP} frames to disturb the window in"
+        resized = []
+        if disturb_at is not None:
+            shots = [(f, st) for f, st in shots if not disturb_at <= f <= disturb_at + DISTURB_GAP]
+            resized = [(resized_moment(disturb_at), "resized")]
+        headless_shots(build, events, end, shots + resized, folder, out)
         began = time.monotonic()
         window = Window(build, display, folder)
         try:
-            timing = play_window(window, events, shots, out)
+            timing, disturbed = play_window(window, events, shots, out, disturb_at)
         finally:
             window.close()
         wall = time.monotonic() - began
+        disturbance = ""
+        if disturb_at is not None:
+            if disturbed is None:
+                return False, f"room {room}: the window closed before it was disturbed ({timing})"
+            small, stepped = disturbed
+            apart = difference(small, os.path.join(out, shot_name("headless", *resized[0])))
+            disturbance = (f"; made {SMALL_WIDTH} x {SMALL_HEIGHT} at {disturb_at / FPS:.1f} s ({apart:.2f} % apart from "
+                           f"the headless shot scaled down), minimised ({stepped} frames stepped meanwhile) and restored")
+            if stepped is None or stepped > 2:
+                return False, f"room {room}: the game went on stepping while its window was minimised{disturbance}"
+            if apart > SAME:
+                return False, f"room {room}: the smaller window does not show the scene scaled down{disturbance}"
         agreed, last_stage, first_off = None, None, None
         for frame, stage in shots:
             d = difference(os.path.join(out, shot_name("window", frame, stage)),
@@ -345,7 +424,7 @@ def play_room(build, room, shots_dir, display):
         off_panel = difference(final, os.path.join(out, shot_name("headless", *before)), panel_box(panel))
         summary = (f"{len(events)} input events, {end / FPS:.1f} s of game time, {wall:.0f} s wall, {timing}; "
                    f"panel region: {on_panel:.2f} % apart from the headless panel, {off_panel:.1f} % from "
-                   f"the headless {before[0] / FPS:.1f} s")
+                   f"the headless {before[0] / FPS:.1f} s{disturbance}")
         if on_panel <= SAME and on_panel < off_panel:
             return True, f"room {room}: played to the panel in the window ({summary})"
         where = (f"window and headless agreed last at {agreed / FPS:.1f} s (stage {last_stage})" if agreed is not None
@@ -358,15 +437,25 @@ def play_room(build, room, shots_dir, display):
 
 
 def main():
-    if len(sys.argv) != 4:
+    arguments = sys.argv[1:]
+    disturbing = "--disturb" in arguments
+    arguments = [a for a in arguments if a != "--disturb"]
+    if len(arguments) != 3:
         raise SystemExit(__doc__)
-    which, build, shots_dir = sys.argv[1:]
+    which, build, shots_dir = arguments
+    display = os.environ.get("DISPLAY")
+    if not display:
+        print("play_on_desktop: no DISPLAY: run it on a display of its own, "
+              "tests/window/own_display.sh " + " ".join(sys.argv), file=sys.stderr)
+        sys.exit(125)
+    if not shutil.which("xdotool"):
+        print("play_on_desktop: xdotool is not installed (scripts/setup.sh installs it)", file=sys.stderr)
+        sys.exit(125)
     rooms = list(range(1, 9)) if which == "all" else [int(which)]
-    display = os.environ.get("PLAY_DISPLAY", ":78")
     results = []
     for room in rooms:
         try:
-            results.append(play_room(build, room, shots_dir, display))
+            results.append(play_room(build, room, shots_dir, display, disturbing))
         except RuntimeError as fault:
             results.append((False, f"room {room}: {fault}"))
         print(results[-1][1], flush=True)

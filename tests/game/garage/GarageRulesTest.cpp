@@ -201,6 +201,38 @@ TEST(GarageCar, DryingEndsOnlyOnTheMoveAfterTheLastDropHasFaded) {
     hand.lift();
 }
 
+// The towel's rub sound answers a wipe that starts to dry a drop: over drops already wiped (still
+// fading out) or dry, it is quiet, so that a child hears where there is still something to dry.
+TEST(GarageCar, TheTowelSoundsOnlyWhereItStartsToDryADrop) {
+    RoomRun run;
+    GarageCleaning* room = openGarageAt(run, 21);
+    ASSERT_NE(room, nullptr);
+    for (int n = 1; n <= room->waterDrops.count(); ++n) ASSERT_EQ(room->waterDrops[n]->numberOfRunningActions(), 0u);
+    GarageScript hand(run, *room);
+    ASSERT_TRUE(hand.grab(room->towel));
+    const double start = run.game().now();
+    const auto sounds = [&] { return run.effectCount("TowelRubSound.mp3", start); };
+    const Vec2 left = inRoom(*room, room->waterDrops[6]), right = inRoom(*room, room->waterDrops[22]);
+    const Vec2 low = inRoom(*room, room->waterDrops[17]);
+
+    hand.moveTo(left, 1);  // wet drops under the towel: they start to dry, with the sound
+    ASSERT_GT(room->waterDrops[6]->numberOfRunningActions(), 0u);
+    EXPECT_EQ(sounds(), 1);
+    run.game().advance(0.7);
+    hand.moveTo(right, 1);  // these start to dry too, within the second of the first sound
+    ASSERT_GT(room->waterDrops[22]->numberOfRunningActions(), 0u);
+    run.game().advance(0.4);  // the sound may come again; the drops under the towel still fade
+    ASSERT_GT(room->waterDrops[22]->opacity(), 0);
+    for (int i = 0; i < 10; ++i) hand.moveTo(right + Vec2(i % 2 == 0 ? 1.0f : 0.0f, 0), 1);
+    EXPECT_EQ(sounds(), 1) << "rubbing over drops already wiped";
+    run.game().advance(0.5);
+    for (int i = 0; i < 10; ++i) hand.moveTo(right + Vec2(i % 2 == 0 ? 1.0f : 0.0f, 0), 1);
+    EXPECT_EQ(sounds(), 1) << "rubbing over drops already dry";
+    hand.moveTo(low, 1);
+    EXPECT_EQ(sounds(), 2) << "wet drops again";
+    hand.lift();
+}
+
 // --- Stages 24 and 25: the panel after the last weld ------------------------------------------------
 
 TEST(GarageCar, PanelIsOpenOneAndAHalfSecondsAfterTheSecondWeldWithoutATouch) {

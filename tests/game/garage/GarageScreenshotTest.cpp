@@ -1,8 +1,9 @@
 // Screenshots of the garage, one moment of each stage group, drawn by the SDL backend's
 // off-screen renderer from the headless run (the room played up to that moment). The pictures
 // go to $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test temporary directory) for
-// people to look at; the checks here only catch a blank frame, and a rubbing target that the
-// room's progress bar would cover.
+// people to look at; each frame is checked against the scene it was drawn from, picture by
+// picture (roomkit/PictureCheck.h), and each rubbing target must show mostly beside the
+// progress bar.
 #include <gtest/gtest.h>
 
 #if __has_include("sdl/offscreen_renderer.h")

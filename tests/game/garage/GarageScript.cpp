@@ -109,6 +109,12 @@ bool GarageScript::playUntil(int stage) {
 }
 
 bool GarageScript::playStage() {
+    // The stage must go one step at a time, at every frame, whatever the steps below waited for.
+    if (!playStageSteps()) return false;
+    return order_.inOrder() || fail(order_.fault());
+}
+
+bool GarageScript::playStageSteps() {
     using namespace garage;
     const int stage = room_.stage;
     if (stage != 16 && stage != 25 && !waitForTurn()) return fail("no turn");

@@ -1,11 +1,13 @@
 // GarageScript: plays the garage stage by stage through the fixture, by the room's fields (where
 // each piece, tool and target is), as a quick and sure hand would: the tests use it to reach a
-// stage and to play the whole room. Knows the garage; the hint-following player is the bot.
+// stage and to play the whole room. Knows the garage; the hint-following player is the bot. A
+// stage skipped or out of order (watched at every frame) fails the stage being played.
 #pragma once
 
 #include <string>
 
 #include "rooms/RoomRun.h"
+#include "roomkit/StageOrder.h"
 #include "rooms/GarageCleaning.h"
 
 /// Opens the garage on `run` and plays it up to the start of `stage` (its PlayFunc run and its
@@ -18,7 +20,8 @@ engine::Vec2 centreOf(const GarageCleaning& room, const engine::Node* node);
 
 class GarageScript {
 public:
-    GarageScript(RoomRun& run, GarageCleaning& room) : run_(run), room_(room) {}
+    GarageScript(RoomRun& run, GarageCleaning& room)
+        : run_(run), room_(room), order_(run.game(), room, [&room] { return room.stage; }, "stage") {}
 
     /// Plays the current stage until the stage number moves on (stage 25: until the panel is
     /// open). False, with `failure()` set, when it stalls.
@@ -61,7 +64,11 @@ private:
     bool dryCar();
     bool waitForPanel();
 
+    /// playStage() without the check of the stage order.
+    bool playStageSteps();
+
     RoomRun& run_;
     GarageCleaning& room_;
+    roomkit::StageOrder order_;
     std::string failure_;
 };

@@ -39,6 +39,12 @@ bool GardenPlayer::playUntil(int task) {
 }
 
 bool GardenPlayer::playTask() {
+    // The toolNumber must go one step at a time, at every frame, whatever the steps below waited for.
+    if (!playTaskSteps()) return false;
+    return order_.inOrder() || fail(order_.fault());
+}
+
+bool GardenPlayer::playTaskSteps() {
     const int task = room_.toolNumber;
     bool played = false;
     switch (task) {

@@ -4,17 +4,20 @@
 // hammer for the screws, the paint pots, the pipe pieces after the first) the finger goes to the
 // thing the picture shows: the tool that came in, the pot, the gap shaped like the piece. Where
 // a tool works at an offset from the finger (the shovel's blade, the can's spout) it holds the
-// tool so that the working end is on the spot, as a child sees in the picture.
+// tool so that the working end is on the spot, as a child sees in the picture. A task skipped
+// or out of order (toolNumber watched at every frame) fails the task being played.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "GardenRun.h"
+#include "roomkit/StageOrder.h"
 
 class GardenPlayer {
 public:
-    GardenPlayer(GardenRun& run, GardenCleaning& room) : run_(run), room_(room) {}
+    GardenPlayer(GardenRun& run, GardenCleaning& room)
+        : run_(run), room_(room), order_(run.game(), room, [&room] { return room.toolNumber; }, "toolNumber") {}
 
     /// Plays the current task to its end (toolNumber moves on; for the last task the panel
     /// opens); false, with failure() set, when a hint does not come or does not lead on.
@@ -51,7 +54,11 @@ private:
     bool tapUnderArrow(engine::Vec2 arrowAbove, const std::string& what);
     bool waitForHand(const std::string& what);
 
+    /// playTask() without the check of the toolNumber order.
+    bool playTaskSteps();
+
     GardenRun& run_;
     GardenCleaning& room_;
+    roomkit::StageOrder order_;
     std::string failure_;
 };

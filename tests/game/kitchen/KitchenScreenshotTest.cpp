@@ -4,7 +4,8 @@
 // worktop, the cupboard, the pipe puzzle, the sink with the towel held over it and with running
 // water, the fridge trash, the basket with a pulsing shadow, and the panel. The pictures go to
 // $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test temporary directory) for people
-// to look at; the checks here catch a blank or one-colour frame.
+// to look at; each frame is checked against the scene it was drawn from, picture by picture
+// (roomkit/PictureCheck.h).
 #include <gtest/gtest.h>
 
 #if __has_include("sdl/offscreen_renderer.h")

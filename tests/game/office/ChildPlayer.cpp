@@ -19,7 +19,7 @@ bool hasBox(const engine::Rect& box) { return box.size.width > 0 && box.size.hei
 bool ChildPlayer::playUntilStage(int stage, double maxSeconds) {
     OfficeCleaning& room = run_.room();
     const double end = run_.game().now() + maxSeconds;
-    while (room.stage < stage) {
+    while (room.stage < stage && order_.inOrder()) {
         if (run_.game().now() >= end) {
             failure_ = "time ran out in stage " + std::to_string(room.stage);
             return false;
@@ -32,6 +32,10 @@ bool ChildPlayer::playUntilStage(int stage, double maxSeconds) {
         playTurn();
         run_.game().step();
         noteHiddenThings();  // a child sees at once what a finished task leaves on screen
+    }
+    if (!order_.inOrder()) {
+        failure_ = order_.fault();
+        return false;
     }
     return true;
 }

@@ -2,9 +2,9 @@
 // off-screen renderer from the headless game as a child plays it: trash, towel, books,
 // cobwebs, items, chair, screen, mouse, keyboard, case inside, wiring and the panel. The
 // pictures go to $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test temporary
-// directory) for people to look at; the checks here catch a blank frame and a moment that
-// shows something else than it should (a hint in stages 20 and 24, where the picture alone
-// must tell the task).
+// directory) for people to look at; each frame is checked against the scene it was drawn from,
+// picture by picture (roomkit/PictureCheck.h), and a moment must show what it should (no hint in
+// stages 20 and 24, where the picture alone must tell the task).
 #include <gtest/gtest.h>
 
 #if __has_include("sdl/offscreen_renderer.h")
@@ -103,15 +103,14 @@ TEST(OfficeScreenshots, OneMomentOfEachStageGroupIsLegible) {
         moment.pose(run);
         const HintsShown hints = run.hints();
         EXPECT_EQ(hints.any(), moment.hintsExpected) << moment.file;
-        ASSERT_TRUE(camera.save(run.game().runner(), moment.file));
-        EXPECT_GT(roomkit::distinctColours(camera.frame(), 12), 40) << moment.file;
+        camera.shoot(run.game().runner(), moment.file);
         run.game().touchUp(run.game().fingerPoint());
     }
 
     ASSERT_TRUE(child.playUntilStage(36)) << child.failure();
     ASSERT_TRUE(run.advanceUntil([&] { return room.hudLayer->levelCompleteLayer->scale() == 1.0f; }, 6.0));
     run.game().advance(0.5);
-    ASSERT_TRUE(camera.save(run.game().runner(), "office-12-panel.png"));
+    camera.shoot(run.game().runner(), "office-12-panel.png");
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ bool PlayroomPlayer::playUntil(int task) {
 }
 
 bool PlayroomPlayer::playTask() {
+    // The toolNumber must go one step at a time, at every frame, whatever the steps below waited for.
+    if (!playTaskSteps()) return false;
+    return order_.inOrder() || fail(order_.fault());
+}
+
+bool PlayroomPlayer::playTaskSteps() {
     const int task = room_.toolNumber;
     bool played = false;
     switch (task) {

@@ -5,17 +5,20 @@
 // stains are clean, the mirror pieces after the first), it goes for what the picture shows:
 // the drops that are still to be seen, the pieces still outside their gaps. It takes from the
 // room only what a child sees in the pictures: where a held tool's working end is (its probe
-// offset) and where the mirror's gaps are.
+// offset) and where the mirror's gaps are. A task skipped or out of order (toolNumber watched at
+// every frame) fails the task being played.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "PlayroomRun.h"
+#include "roomkit/StageOrder.h"
 
 class PlayroomPlayer {
 public:
-    PlayroomPlayer(PlayroomRun& run, KidsRoomCleaning& room) : run_(run), room_(room) {}
+    PlayroomPlayer(PlayroomRun& run, KidsRoomCleaning& room)
+        : run_(run), room_(room), order_(run.game(), room, [&room] { return room.toolNumber; }, "toolNumber") {}
 
     /// Plays the current task to its end (toolNumber moves on, or for the last task the panel
     /// opens); false, with `failure()` set, when a hint does not come or does not lead on.
@@ -50,7 +53,11 @@ private:
     bool carryPieceToGap(int k);
     engine::Vec2 arrowTip(int n) const;
 
+    /// playTask() without the check of the toolNumber order.
+    bool playTaskSteps();
+
     PlayroomRun& run_;
     KidsRoomCleaning& room_;
+    roomkit::StageOrder order_;
     std::string failure_;
 };

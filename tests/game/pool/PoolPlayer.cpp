@@ -12,7 +12,7 @@ constexpr float kBobAllowance = 30; // arrows bob 20 above their tip
 
 bool PoolPlayer::playUntilStage(int stage, double maxSeconds) {
     const double end = run_.game().now() + maxSeconds;
-    while (run_.room()->stage < stage) {
+    while (run_.room()->stage < stage && order_.inOrder()) {
         if (run_.game().now() >= end) {
             failure_ = "time ran out in stage " + std::to_string(run_.room()->stage);
             return false;
@@ -24,6 +24,10 @@ bool PoolPlayer::playUntilStage(int stage, double maxSeconds) {
         }
         playTurn();
         run_.game().step();
+    }
+    if (!order_.inOrder()) {
+        failure_ = order_.fault();
+        return false;
     }
     return true;
 }

@@ -1,7 +1,8 @@
 // Screenshots of the swimming pool, one moment of each stage group, drawn by the SDL backend's
 // off-screen renderer from the headless run (the room played by its hints up to that moment).
 // The pictures go to $NESTSWEEP_SCREENSHOT_DIR (default: a folder under the test temporary
-// directory) for people to look at; the check here only catches a blank frame.
+// directory) for people to look at; each frame is checked against the scene it was drawn from, picture by picture
+// (roomkit/PictureCheck.h).
 #include <gtest/gtest.h>
 
 #if __has_include("sdl/offscreen_renderer.h")

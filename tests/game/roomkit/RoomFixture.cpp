@@ -129,4 +129,21 @@ int effectCount(const testkit::GameFixture& game, const std::string& fileName, d
     return static_cast<int>(effectTimes(game, fileName, since).size());
 }
 
+std::vector<double> effectsCutAtOnce(testkit::GameFixture& game, const std::string& fileName, double since) {
+    using Kind = headless::AudioCall::Kind;
+    const std::vector<headless::AudioCall>& calls = game.backend().audio.calls();
+    std::vector<double> cut;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const headless::AudioCall& play = calls[i];
+        if (play.kind != Kind::PlayEffect || play.time < since || testkit::baseName(play.fullPath) != fileName) continue;
+        for (std::size_t j = i + 1; j < calls.size() && calls[j].time == play.time; ++j) {
+            if (calls[j].kind == Kind::StopAllEffects || (calls[j].kind == Kind::StopEffect && calls[j].id == play.id)) {
+                cut.push_back(play.time);
+                break;
+            }
+        }
+    }
+    return cut;
+}
+
 }  // namespace roomkit

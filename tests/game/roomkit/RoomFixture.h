@@ -100,5 +100,8 @@ int sparkleCount(const testkit::GameFixture& game);
 /// Game times at which the effect with this file name (base name) was played since `since`.
 std::vector<double> effectTimes(const testkit::GameFixture& game, const std::string& fileName, double since);
 int effectCount(const testkit::GameFixture& game, const std::string& fileName, double since);
+/// Game times (since `since`) at which the effect was started and stopped again in the same
+/// frame (by its id or by stopping every effect): a sound that is never heard.
+std::vector<double> effectsCutAtOnce(testkit::GameFixture& game, const std::string& fileName, double since);
 
 }  // namespace roomkit

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 
 namespace roomkit {
 
@@ -16,17 +15,6 @@ std::string screenshotFolder(const std::string& room) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
-}
-
-int distinctColours(const sdl::OffscreenRenderer& frame, int step) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < 768; y += step) {
-        for (int x = 0; x < 1366; x += step) {
-            const engine::Color4B c = frame.pixel(x, y);
-            seen.insert(static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
-        }
-    }
-    return static_cast<int>(seen.size());
 }
 
 ScreenCamera::ScreenCamera(const std::string& room) : folder_(screenshotFolder(room)) {}
@@ -42,9 +30,9 @@ bool ScreenCamera::save(engine::Runner& runner, const std::string& name) {
     return true;
 }
 
-void ScreenCamera::shoot(engine::Runner& runner, const std::string& name, int minColours) {
+void ScreenCamera::shoot(engine::Runner& runner, const std::string& name) {
     if (!save(runner, name)) return;
-    EXPECT_GT(distinctColours(frame_), minColours) << name;
+    for (const std::string& fault : pictures_.faults(runner, frame_)) ADD_FAILURE() << name << ": " << fault;
 }
 
 }  // namespace roomkit

@@ -1,11 +1,12 @@
 // ScreenCamera: the off-screen camera the room tests take their screenshots with. Each picture
 // goes to $NESTSWEEP_SCREENSHOT_DIR (default: a folder of the room's own under the test
-// temporary directory) for people to look at, its path printed so that they can find it; the
-// check it makes itself only catches a blank frame.
+// temporary directory) for people to look at, its path printed so that they can find it; each
+// one is checked against the scene it was drawn from (roomkit/PictureCheck.h).
 #pragma once
 
 #include <string>
 
+#include "roomkit/PictureCheck.h"
 #include "sdl/offscreen_renderer.h"
 
 namespace engine {
@@ -16,10 +17,6 @@ namespace roomkit {
 
 /// Where the screenshots of `room` go (created if missing).
 std::string screenshotFolder(const std::string& room);
-
-/// Distinct colours (5 bits a channel) among a grid of sample pixels `step` apart over the
-/// 1366 x 768 frame: a blank or one-colour frame has very few.
-int distinctColours(const sdl::OffscreenRenderer& frame, int step = 8);
 
 class ScreenCamera {
 public:
@@ -33,12 +30,14 @@ public:
     /// Draws the runner's scene as it is now and saves it as `name`; false (and a test failure
     /// naming the path) when it cannot be saved.
     bool save(engine::Runner& runner, const std::string& name);
-    /// save(), then fails the test when the frame shows no more than `minColours` colours.
-    void shoot(engine::Runner& runner, const std::string& name, int minColours = 20);
+    /// save(), then fails the test for each way the frame differs from the scene
+    /// (roomkit/PictureCheck.h).
+    void shoot(engine::Runner& runner, const std::string& name);
 
 private:
     std::string folder_;
     sdl::OffscreenRenderer frame_;
+    PictureCheck pictures_;
 };
 
 }  // namespace roomkit

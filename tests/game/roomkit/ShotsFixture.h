@@ -24,7 +24,7 @@ protected:
     }
     /// Opens the room on `run` as the room's tests start it.
     virtual Room* open() = 0;
-    /// A screenshot of the scene as it is now, checked for a blank frame.
+    /// A screenshot of the scene as it is now, checked against it picture by picture.
     void shoot(const std::string& name) { camera.shoot(run.game().runner(), name); }
 
     RoomRunType run;

@@ -160,13 +160,17 @@ TEST(FamilyARules, TrashPieceIsThrownTheMomentItTouchesTheBinMouth) {
 
     int movesToThrow = 0;
     for (float y = from.y; y > 0 && room->toolHeld; y -= 5) {
-        run.game().touchMove(Vec2(from.x, y));
-        run.game().step();
+        const bool touchingBefore = engine::intersects(uikit::boxIn(room, piece), bathroom::kBinMouth);
+        run.game().touchMove(Vec2(from.x, y));  // the room answers the move at once
         ++movesToThrow;
         if (!room->toolHeld) {
-            EXPECT_TRUE(engine::intersects(uikit::boxIn(room, piece), bathroom::kBinMouth)
-                        || piece->numberOfRunningActions() > 0);
+            // Thrown by this very move, where the finger put it: its box meets the mouth (its
+            // flight to the bin has not run a frame yet), and the move before did not.
+            EXPECT_TRUE(engine::intersects(uikit::boxIn(room, piece), bathroom::kBinMouth)) << "thrown short of the mouth";
+            EXPECT_FALSE(touchingBefore) << "it met the mouth a move earlier and was not thrown then";
+            EXPECT_GT(piece->numberOfRunningActions(), 0u) << "it does not fly to the bin";
         }
+        run.game().step();
     }
     ASSERT_FALSE(room->toolHeld) << "thrown while the finger is still down";
     EXPECT_EQ(piece->tag(), rooms::kDoneTag);
@@ -280,11 +284,15 @@ TEST(FamilyARules, PanelOpensThreeAndAHalfSecondsAfterTheLastRinseWithoutATouch)
     const Vec2 finger = room->liquidSpread->position() - room->toolStage().probeOffset;
     run.slideFinger(room->shower->position(), finger, 8);
     ASSERT_TRUE(room->toolHeld);
+    const double rinsing = run.game().now();
     for (int i = 0; i < 120 && room->stage == 18; ++i) run.wiggle(finger, 1, 6);
     ASSERT_EQ(room->stage, 19);
     const double rinsed = run.game().now();
     run.game().touchUp(run.game().fingerPoint());
     EXPECT_FALSE(run.game().isLoopingEffectPlaying("WaterHose.mp3"));
+    // The shower stops every sound as it ends: before the sparkle, so that its chime is heard.
+    EXPECT_EQ(run.effectCount("DressupSound.mp3", rinsing), 1);
+    EXPECT_TRUE(roomkit::effectsCutAtOnce(run.game(), "DressupSound.mp3", rinsing).empty()) << "the chime is cut at once";
 
     engine::Layer* panel = room->hudLayer->levelCompleteLayer;
     ASSERT_TRUE(run.advanceUntil([&] { return panel->numberOfRunningActions() > 0; }, 5.0));

@@ -10,7 +10,7 @@ constexpr int kMaxRubMoves = 240;   // per arrow: far more than 52 moves or a 0.
 
 bool HintPlayer::playUntilStage(int stage, double maxSeconds) {
     const double end = run_.game().now() + maxSeconds;
-    while (room_.stage < stage) {
+    while (room_.stage < stage && order_.inOrder()) {
         if (run_.game().now() >= end) {
             failure_ = "time ran out in stage " + std::to_string(room_.stage);
             return false;
@@ -22,6 +22,10 @@ bool HintPlayer::playUntilStage(int stage, double maxSeconds) {
         }
         playTurn();
         run_.game().step();
+    }
+    if (!order_.inOrder()) {
+        failure_ = order_.fault();
+        return false;
     }
     return true;
 }

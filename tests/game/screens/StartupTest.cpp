@@ -162,4 +162,7 @@ TEST(StartupLoadingScreen, StartsItsOwnMusicOnlyWhenNoneIsPlaying) {
     app.game().runner().runWithScene(Loding_Screen_funGame::createScene());
     EXPECT_EQ(app.game().musicName(), "BGMusic1.mp3");
     EXPECT_FLOAT_EQ(app.game().musicVolume(), 0.2f);
+    // The name is kept before the file is looked up: the device plays only a file that was
+    // found (MusicTest.cpp hears it decoded and mixed).
+    EXPECT_TRUE(app.game().isMusicPlaying()) << "BGMusic1.mp3 was not found";
 }

@@ -1,6 +1,7 @@
-// The game in a real window: `nestsweep` started under a virtual X server (when xvfb-run is
-// there) opens its window on the start-up loading screen; the screenshot of its last frame must
-// show the screen's pictures, its count and its bar where the screen puts them.
+// The game in a real window: `nestsweep` started on a virtual X server of its own
+// (tests/window/own_display.sh, when Xvfb is there) opens its window on the start-up loading
+// screen; the screenshot of its last frame must show the screen's pictures, its count and its
+// bar where the screen puts them.
 #include <gtest/gtest.h>
 
 #if defined(NESTSWEEP_EXECUTABLE) && __has_include(<SDL_image.h>)
@@ -15,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "AppRun.h"
+#include "testkit/temporary_folder.h"
 
 namespace {
 
@@ -53,16 +54,16 @@ std::string readText(const std::string& path) {
 }  // namespace
 
 TEST(GameWindow, OpensOnTheStartupLoadingScreenUnderAVirtualXServer) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the window is not tested";
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the window is not tested";
     }
-    TemporaryFolder folder;
+    testkit::TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
     const std::string shot = folder.path() + "/window.png";
     const std::string log = folder.path() + "/window.log";
     // 3 s of frames with no interstitial: the bar has slid in (0.5 s) and counted 4 steps of 0.6 s.
     // Leak checking is off in the child: the X and GL client libraries keep memory until exit.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x900x24' '" +
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" NESTSWEEP_OWN_DISPLAY "' --screen 1600x900x24 '" +
                                 std::string(NESTSWEEP_EXECUTABLE) +
                                 "' --seconds 3 --interstitial-after never --settings '" + folder.path() +
                                 "' --screenshot '" + shot + "' > '" + log + "' 2>&1";

@@ -21,6 +21,7 @@
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 #include "rooms/common/RoomLayer.h"
 #include "rooms/common/Setting.h"
 #include "screens/Exitpopup.h"
@@ -128,15 +129,52 @@ public:
         : options_(options), report_(report), random_(options.seed) {}
 
     void play() {
-        const auto wallStart = std::chrono::steady_clock::now();
+        wallStart_ = std::chrono::steady_clock::now();
         settingsFolder_ = makeSettingsFolder();
-        for (long life = 1; report_.events < options_.events && !report_.failed; ++life) playLife(life);
+        for (long life = 1; !outOfTime() && report_.events < options_.events && !report_.failed; ++life) {
+            playLife(life);
+        }
         std::error_code ignored;
         std::filesystem::remove_all(settingsFolder_, ignored);
-        report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        report_.wallSeconds = wallSeconds();
     }
 
 private:
+    double wallSeconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    }
+
+    bool outOfTime() const { return options_.wallSecondsLimit > 0 && wallSeconds() >= options_.wallSecondsLimit; }
+
+    MonkeyProgress progress(double gameSeconds) const {
+        MonkeyProgress now;
+        now.wallSeconds = wallSeconds();
+        now.events = report_.events;
+        now.lives = report_.lives;
+        now.gameSeconds = gameSeconds;
+        if (session_) {
+            engine::Runner& runner = session_->runner();
+            now.texturesHeld = runner.textures().size();
+            if (engine::Scene* scene = runner.runningScene()) now.sceneNodes = countNodes(*scene);
+        }
+        return now;
+    }
+
+    static std::size_t countNodes(const engine::Node& node) {
+        std::size_t count = 1;
+        for (const engine::Node* child : node.children()) count += countNodes(*child);
+        return count;
+    }
+
+    // The soak's report, when one is due.
+    void reportProgress() {
+        if (!options_.progress) return;
+        const double now = wallSeconds();
+        if (now < nextProgressAt_) return;
+        nextProgressAt_ = now + options_.progressEverySeconds;
+        options_.progress(progress(report_.gameSeconds + session_->now()));
+    }
+
     std::string makeSettingsFolder() const {
         std::error_code ignored;
         const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored) /
@@ -170,7 +208,8 @@ private:
         recorder.line("check");
         std::string failure = started ? checker.check() : "the game did not start";
         long eventInLife = 0;
-        while (failure.empty() && report_.events < options_.events && !session_->hasEnded()) {
+        while (failure.empty() && report_.events < options_.events && !session_->hasEnded() && !outOfTime()) {
+            reportProgress();
             ++report_.events;
             ++eventInLife;
             playEvent();
@@ -179,6 +218,9 @@ private:
         }
         report_.gameSeconds += session_->now();
         report_.popupsOpened += checker.popupsOpened();
+        // The last report while the last life's engine is still there to be counted.
+        const bool lastLife = !failure.empty() || outOfTime() || report_.events >= options_.events;
+        if (options_.progress && lastLife) options_.progress(progress(report_.gameSeconds));
         if (!failure.empty()) fail(failure, life, eventInLife, recorder);
         session_->recordInto(nullptr);
         session_->setFrameObserver({});
@@ -434,6 +476,8 @@ private:
     const MonkeyOptions& options_;
     MonkeyReport& report_;
     MonkeyRandom random_;
+    std::chrono::steady_clock::time_point wallStart_;
+    double nextProgressAt_ = 0;
     std::string settingsFolder_;
     std::unique_ptr<HeadlessSession> session_;
     std::unique_ptr<MonkeyHands> hands_;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,9 +23,25 @@ namespace automation {
 inline constexpr int kMonkeyOk = 0;
 inline constexpr int kMonkeyFailed = 1;  ///< an invariant failed (or the game did not start)
 
+/// How a long run is doing, between two events (for the soak's report).
+struct MonkeyProgress {
+    double wallSeconds = 0;
+    long events = 0;
+    long lives = 0;
+    double gameSeconds = 0;      ///< over all lives, the running one included
+    std::size_t texturesHeld = 0;  ///< pictures in the running life's texture cache
+    std::size_t sceneNodes = 0;    ///< nodes of the running scene
+};
+
 struct MonkeyOptions {
     std::uint64_t seed = 1;
     long events = 10000;
+    /// Ends the run after this many seconds of wall time even when events remain (0: no limit);
+    /// the soak runs by the clock.
+    double wallSecondsLimit = 0;
+    /// Called at the start, every `progressEverySeconds` of wall time and at the end (null: never).
+    std::function<void(const MonkeyProgress&)> progress;
+    double progressEverySeconds = 60;
     /// Where the replay script goes when an invariant fails ("" = monkey-SEED-replay.txt in the
     /// working folder).
     std::string replayPath;

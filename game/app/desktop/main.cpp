@@ -6,15 +6,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "app/desktop/CommandLine.h"
+#include "app/desktop/SettingsWrites.h"
 #include "app/start/AppStart.h"
 #include "automation/Autoplay.h"
 #include "automation/Monkey.h"
 #include "automation/ScriptRunner.h"
+#include "automation/Soak.h"
 #include "engine/runner.h"
+#include "engine/settings.h"
 #include "headless/headless_backend.h"
 
 #if __has_include("sdl/desktop_loop.h")
@@ -164,6 +168,10 @@ int runAutomation(const desktop::CommandLine& options, const std::string& assetF
         monkey.events = options.monkeyEvents;
         monkey.replayPath = options.replayPath;
         monkey.session = session;
+        if (options.soakSeconds > 0) {
+            if (!options.monkeyEventsGiven) monkey.events = std::numeric_limits<long>::max();
+            return automation::runSoak(monkey, options.soakSeconds, options.reportEverySeconds, stdout, stderr);
+        }
         return automation::runMonkey(monkey, stdout, stderr);
     }
     if (!options.scriptPath.empty()) {
@@ -224,6 +232,15 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
+    if (options.settingsWrites > 0) {
+        // The store as the game opens it: the engine's, in the folder of --settings (or the default).
+        headless::HeadlessOptions backendOptions;
+        backendOptions.assetRoots = {assetFolder};
+        backendOptions.settingsFolder = options.settingsFolder;
+        headless::HeadlessBackend backend(backendOptions);
+        engine::Runner runner(backend.config());
+        return desktop::writeSettingsValues(runner.settings(), options.settingsWrites, stdout, stderr);
+    }
     if (desktop::automates(options)) return runAutomation(options, assetFolder);
 
     app::AppStart app(desktopPlatform(options, assetFolder));

@@ -16,6 +16,7 @@
 #include "automation/ScreenLook.h"
 #include "automation/ScriptRecorder.h"
 #include "automation/ToolOffsets.h"
+#include "automation/TouchTargets.h"
 #include "engine/random.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
@@ -66,8 +67,6 @@ constexpr double kPickRoomChance = 0.5;
 constexpr double kPlayButtonChance = 0.4;
 // Panel buttons when leaving by the panel: home, rooms, more apps, next.
 constexpr double kPanelButtonWeights[Setting::kPanelButtonCount] = {12, 25, 8, 55};
-// A sprite this big is a background, not a thing to touch.
-constexpr float kBackgroundArea = 0.6f * 1366 * 768;
 // The working end of a tool is off the finger by a few tens of points (unseen by the child).
 constexpr int kToolOffsetSteps = 2;
 constexpr float kToolOffsetStep = 70;
@@ -78,45 +77,6 @@ std::uint32_t lifeSeed(std::uint64_t seed, long life) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return static_cast<std::uint32_t>(z ^ (z >> 31));
-}
-
-// --- Finding things on screen ---------------------------------------------------------------------
-
-engine::Rect worldBox(const engine::Node* node) {
-    if (!node) return {};
-    const engine::Size size = node->contentSize();
-    return engine::apply(node->nodeToWorldTransform(), engine::Rect(0, 0, size.width, size.height));
-}
-
-bool hasArea(engine::Rect box) { return box.size.width > 1 && box.size.height > 1; }
-
-bool onTheScreen(engine::Rect box) { return engine::intersects(box, engine::Rect(0, 0, 1366, 768)); }
-
-// The buttons a child can press now: the HUD's menu button, the exit popup's, the open panel's.
-std::vector<engine::Rect> buttonsOnScreen(engine::Runner& runner, const ScreenLook& look) {
-    std::vector<engine::Rect> buttons;
-    if (hasArea(look.menuButton)) buttons.push_back(look.menuButton);
-    engine::Scene* scene = runner.runningScene();
-    if (Exitpopup* popup = findNode<Exitpopup>(scene)) {
-        for (const engine::Sprite* button : {popup->yesButton, popup->noButton, popup->moreAppsButton}) {
-            if (hasArea(worldBox(button))) buttons.push_back(worldBox(button));
-        }
-    }
-    if (look.panelOpen) {
-        if (Setting* hud = findNode<Setting>(scene)) {
-            for (int n = 1; n <= Setting::kPanelButtonCount; ++n) buttons.push_back(worldBox(hud->completeButton(n)));
-        }
-    }
-    return buttons;
-}
-
-std::vector<engine::Vec2> hintPoints(const HintView& hints) {
-    std::vector<engine::Vec2> points;
-    if (hints.ring) points.push_back(hints.ringAt);
-    if (hints.arrow) points.push_back(hints.arrowAt);
-    if (hints.hand) points.push_back(hints.handFrom);
-    for (const MarkedPoint& arrow : hints.arrows) points.push_back(arrow.at);
-    return points;
 }
 
 std::string settingsLine(const std::string& key, const std::string& value) { return "set " + key + " " + value; }
@@ -307,28 +267,20 @@ private:
 
     // Where a touch goes: mostly on something the screen shows, now and then anywhere.
     engine::Vec2 aim(const ScreenLook& look) {
+        const TouchTargets targets = TouchTargets::of(session_->runner(), look);
+        auto pick = [this](const auto& list) {
+            return list[static_cast<std::size_t>(random_.between(0, static_cast<int>(list.size()) - 1))];
+        };
         switch (random_.weighted(kAimWeights, 4)) {
-        case 1: {
-            std::vector<const SeenSprite*> things;
-            for (const SeenSprite& seen : look.sprites) {
-                if (seen.shown && seen.opacity > 0 && seen.area() > 0 && seen.area() < kBackgroundArea &&
-                    onTheScreen(seen.box)) {
-                    things.push_back(&seen);
-                }
-            }
-            if (things.empty()) break;
-            return random_.pointIn(things[static_cast<std::size_t>(random_.between(0, static_cast<int>(things.size()) - 1))]->box);
-        }
-        case 2: {
-            const std::vector<engine::Vec2> points = hintPoints(look.hints);
-            if (points.empty()) break;
-            return onScreenPoint(points[static_cast<std::size_t>(random_.between(0, static_cast<int>(points.size()) - 1))]);
-        }
-        case 3: {
-            const std::vector<engine::Rect> buttons = buttonsOnScreen(session_->runner(), look);
-            if (buttons.empty()) break;
-            return random_.pointIn(buttons[static_cast<std::size_t>(random_.between(0, static_cast<int>(buttons.size()) - 1))]);
-        }
+        case 1:
+            if (!targets.things.empty()) return random_.pointIn(pick(targets.things));
+            break;
+        case 2:
+            if (!targets.hints.empty()) return onScreenPoint(pick(targets.hints));
+            break;
+        case 3:
+            if (!targets.buttons.empty()) return random_.pointIn(pick(targets.buttons));
+            break;
         default: break;
         }
         return random_.anywhere();

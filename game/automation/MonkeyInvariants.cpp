@@ -14,7 +14,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "headless/headless_backend.h"
+#include "engine/audio.h"
 #include "rooms/common/FamilyARoom.h"
 #include "rooms/common/RoomLayer.h"
 #include "screens/Exitpopup.h"
@@ -60,10 +60,16 @@ std::string seconds(double value) {
 
 void setTestInvariant(TestInvariant invariant) { testInvariant() = std::move(invariant); }
 
+InvariantChecker::InvariantChecker(HeadlessSession& session) : runner_(session.runner()), session_(&session) {}
+
+InvariantChecker::InvariantChecker(engine::Runner& runner) : runner_(runner) {}
+
+bool InvariantChecker::hasEnded() const { return session_ ? session_->hasEnded() : runner_.hasEnded(); }
+
 // --- The touch lock, every frame -----------------------------------------------------------------
 
 void InvariantChecker::watchFrame() {
-    engine::Runner& runner = session_.runner();
+    engine::Runner& runner = runner_;
     auto* room = dynamic_cast<FamilyARoom*>(runningLayer(runner));
     if (!room || !room->background || !room->isTouchLocked()) {
         lockedRoom_ = nullptr;
@@ -91,12 +97,12 @@ std::string InvariantChecker::check() {
                                 lockFailure_, checkMissingFiles()}) {
         if (!failure.empty()) return failure;
     }
-    if (const TestInvariant& invariant = testInvariant()) return invariant(session_.runner());
+    if (const TestInvariant& invariant = testInvariant()) return invariant(runner_);
     return "";
 }
 
 std::string InvariantChecker::checkTree() const {
-    engine::Scene* scene = session_.runner().runningScene();
+    engine::Scene* scene = runner_.runningScene();
     if (!scene) return "";
     std::unordered_set<const engine::Node*> seen{scene};
     std::vector<const engine::Node*> open{scene};
@@ -117,9 +123,9 @@ std::string InvariantChecker::checkTree() const {
 }
 
 std::string InvariantChecker::checkRunningLayer() const {
-    engine::Runner& runner = session_.runner();
+    engine::Runner& runner = runner_;
     engine::Scene* scene = runner.runningScene();
-    if (!scene) return session_.hasEnded() ? "" : "no scene runs";
+    if (!scene) return hasEnded() ? "" : "no scene runs";
     if (scene->children().size() != 1) {
         return "the running scene holds " + std::to_string(scene->children().size()) + " nodes, not one layer";
     }
@@ -142,7 +148,7 @@ std::string InvariantChecker::checkRunningLayer() const {
 }
 
 std::string InvariantChecker::checkPopup() {
-    engine::Runner& runner = session_.runner();
+    engine::Runner& runner = runner_;
     std::vector<Exitpopup*> popups;
     if (engine::Scene* scene = runner.runningScene()) collect(scene, popups);
     if (popups.size() > 1) return std::to_string(popups.size()) + " exit popups are open";
@@ -157,10 +163,10 @@ std::string InvariantChecker::checkPopup() {
 }
 
 std::string InvariantChecker::checkLoops() {
-    const auto& playing = session_.backend().audio.loopingEffects();
+    const auto& playing = runner_.audio().loopingEffects();
     if (playing.empty()) return "";
     std::vector<RoomLayer*> rooms;
-    if (engine::Scene* scene = session_.runner().runningScene()) collect(scene, rooms);
+    if (engine::Scene* scene = runner_.runningScene()) collect(scene, rooms);
     for (RoomLayer* room : rooms) {
         for (unsigned id : room->loopsStarted()) loopOwners_[id] = className(*room);
     }
@@ -180,7 +186,7 @@ std::string InvariantChecker::checkLoops() {
 
 std::string InvariantChecker::checkMissingFiles() const {
     std::string names;
-    for (const engine::MissingFile& missing : session_.runner().files().missingFiles()) {
+    for (const engine::MissingFile& missing : runner_.files().missingFiles()) {
         if (missing.kind == engine::FileKind::Font) continue;  // fonts fall back to a free one
         names += (names.empty() ? "" : ", ") + std::string(engine::fileKindName(missing.kind)) + " \"" +
                  missing.name + "\"";

@@ -5,6 +5,7 @@
 // touch lock never lasts longer than the longest lock of the room's stage table (plus a margin),
 // and no picture, sound or particle file was missing. The script runner checks the same ones on
 // a replay's `check` lines, so a replay fails the way the monkey did.
+// The window checks the same ones after every frame (nestsweep --check-invariants).
 // Does not drive the game and does not catch crashes or memory faults: the sanitizers do.
 #pragma once
 
@@ -34,7 +35,10 @@ void setTestInvariant(TestInvariant invariant);
 class InvariantChecker {
 public:
     /// Watches `session` (which must outlive the checker).
-    explicit InvariantChecker(HeadlessSession& session) : session_(session) {}
+    explicit InvariantChecker(HeadlessSession& session);
+    /// Watches the engine of a window (`runner` must outlive the checker): the same invariants,
+    /// with the game ended when the runner has.
+    explicit InvariantChecker(engine::Runner& runner);
 
     /// Once per frame: measures how long the touch lock has run.
     void watchFrame();
@@ -51,7 +55,10 @@ private:
     std::string checkLoops();
     std::string checkMissingFiles() const;
 
-    HeadlessSession& session_;
+    bool hasEnded() const;
+
+    engine::Runner& runner_;
+    HeadlessSession* session_ = nullptr;  // null in a window
     // The touch lock: the room it runs in, since when, and the first overrun seen.
     const void* lockedRoom_ = nullptr;
     int lockedStage_ = 0;  // a stage's own lock may follow the last one's without a gap

@@ -79,6 +79,11 @@ void checkCombinations(const CommandLine& out, std::vector<std::string>& errors)
     if (out.fixedStep && (out.headless || modes > 0)) {
         errors.push_back("--fixed-step is for the window (headless runs always step 1/60 s a frame)");
     }
+    if ((out.checkInvariants || out.tellScreen) && (out.headless || modes > 0)) {
+        errors.push_back("--check-invariants and --tell-screen are for the window (the monkey and the script's check "
+                         "lines check the invariants headless)");
+    }
+    if (out.noPacing && !out.fixedStep) errors.push_back("--no-pacing goes with --fixed-step");
     if (!out.scriptPath.empty() && !out.screenshotPath.empty()) {
         errors.push_back("--screenshot does not go with --script (use the script's shot FILE.png)");
     }
@@ -188,6 +193,12 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
             }
         } else if (arg == "--fixed-step") {
             out.fixedStep = true;
+        } else if (arg == "--no-pacing") {
+            out.noPacing = true;
+        } else if (arg == "--check-invariants") {
+            out.checkInvariants = true;
+        } else if (arg == "--tell-screen") {
+            out.tellScreen = true;
         } else {
             errors.push_back("unknown option '" + arg + "'");
         }
@@ -214,7 +225,14 @@ std::string helpText(bool screenshotsAvailable) {
         "                         runs: default 1), so a window can repeat a headless run\n"
         "  --fixed-step           the window steps exactly 1/60 s a frame (at most 60 a second) and\n"
         "                         prints \"frame N\" after each, for replaying a recorded run as\n"
-        "                         real mouse input\n";
+        "                         real mouse input\n"
+        "  --no-pacing            with --fixed-step: each frame follows the last at once (game time\n"
+        "                         runs as fast as the frames do)\n"
+        "  --check-invariants     the window checks the monkey's invariants after every frame and\n"
+        "                         stops at the first that fails (exit 3, the failure on stderr)\n"
+        "  --tell-screen          the window prints after every frame \"frame N SECONDS LAYER\n"
+        "                         PROGRESS\" and every few frames the touch targets in window\n"
+        "                         pixels, for a driver sending X input (the window monkey)\n";
     if (screenshotsAvailable) {
         text += "  --screenshot FILE      write the last frame as a PNG (with --headless: drawn off-screen\n"
                 "                         by the SDL renderer on the virtual clock, no display needed)\n";

@@ -34,6 +34,9 @@ struct CommandLine {
     long long seed = -1;                      ///< --seed N: the random generator (-1: default)
     bool fixedStep = false;                   ///< --fixed-step: the window steps 1/60 s a frame
     long settingsWrites = 0;                  ///< --settings-writes N: the store written N times
+    bool checkInvariants = false;             ///< --check-invariants: the window checks the monkey's
+    bool tellScreen = false;                  ///< --tell-screen: a line a frame for an input driver
+    bool noPacing = false;                    ///< --no-pacing: fixed steps as fast as they run
     bridge::AdNetworkOptions adNetwork;
 };
 

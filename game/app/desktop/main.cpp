@@ -17,6 +17,7 @@
 #include "automation/Monkey.h"
 #include "automation/ScriptRunner.h"
 #include "automation/Soak.h"
+#include "automation/WindowWatch.h"
 #include "engine/runner.h"
 #include "engine/settings.h"
 #include "headless/headless_backend.h"
@@ -36,6 +37,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitInvariantFailed = 3;  // as a script's check line
 constexpr double kFramesPerSecond = 60.0;
 
 // The desktop: the simulated ad network, the pack of this build (or --assets), the settings
@@ -88,7 +90,7 @@ int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscre
     windowOptions.offscreen = offscreen;
     windowOptions.randomSeed = options.seed;
     windowOptions.fixedTimeStep = options.fixedStep;
-    windowOptions.paceFixedSteps = options.fixedStep;
+    windowOptions.paceFixedSteps = options.fixedStep && !options.noPacing;
     if (options.seconds > 0) windowOptions.frames = std::lround(options.seconds * kFramesPerSecond);
 
     sdl::DesktopLoop loop(windowOptions);
@@ -98,17 +100,27 @@ int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscre
         return loop.error().empty() ? kExitFailed : kExitUsage;
     }
     // A fixed-step window says when each frame has run, so that a tool sending a recorded run
-    // as real input can keep to the frames it was recorded in.
-    const bool tellFrames = options.fixedStep && !offscreen;
+    // as real input can keep to the frames it was recorded in (the screen's lines say it too).
+    const bool tellFrames = options.fixedStep && !offscreen && !options.tellScreen;
+    automation::WindowWatch watch(loop.runner(), options.checkInvariants, options.tellScreen, stdout);
+    int status = kExitOk;
     while (loop.runOneFrame()) {
         if (tellFrames) {
             std::printf("frame %ld\n", loop.framesRun());
             std::fflush(stdout);
         }
+        const std::string failure = watch.afterFrame(loop.framesRun());
+        if (!failure.empty()) {
+            const engine::Size size = loop.windowSize();
+            std::fprintf(stderr, "nestsweep: invariant failed after frame %ld (%.2f s of game time, window %.0fx%.0f%s): %s\n",
+                         loop.framesRun(), loop.runner().totalTime(), static_cast<double>(size.width), static_cast<double>(size.height),
+                         loop.isInBackground() ? ", in the background" : "", failure.c_str());
+            status = kExitInvariantFailed;
+            break;
+        }
         loop.waitForNextFrame();
     }
-    int status = kExitOk;
-    if (!options.screenshotPath.empty() && !loop.saveScreenshot(options.screenshotPath)) {
+    if (!options.screenshotPath.empty() && !loop.saveScreenshot(options.screenshotPath) && status == kExitOk) {
         status = kExitFailed;
     }
     return status;

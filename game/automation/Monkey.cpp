@@ -117,6 +117,7 @@ private:
             now.texturesHeld = runner.textures().size();
             if (engine::Scene* scene = runner.runningScene()) now.sceneNodes = countNodes(*scene);
         }
+        if (recorder_) now.replayBytes = recorder_->size();
         return now;
     }
 
@@ -151,6 +152,7 @@ private:
         sessionOptions.seed = lifeSeed(options_.seed, life);
         session_ = std::make_unique<HeadlessSession>(sessionOptions);
         ScriptRecorder recorder;
+        recorder_ = &recorder;
         // The replay starts as this life did: new settings holding what earlier lives stored.
         recorder.line("newsettings");
         for (const auto& [key, value] : session_->runner().settings().entries()) recorder.line(settingsLine(key, value));
@@ -183,6 +185,7 @@ private:
         if (options_.progress && lastLife) options_.progress(progress(report_.gameSeconds));
         if (!failure.empty()) fail(failure, life, eventInLife, recorder);
         session_->recordInto(nullptr);
+        recorder_ = nullptr;
         session_->setFrameObserver({});
         hands_.reset();
         session_.reset();
@@ -433,6 +436,7 @@ private:
     std::string settingsFolder_;
     std::unique_ptr<HeadlessSession> session_;
     std::unique_ptr<MonkeyHands> hands_;
+    const ScriptRecorder* recorder_ = nullptr;  // the running life's
 
     std::string lastLayer_;
     RoomCoverage* room_ = nullptr;  // the room running, else null

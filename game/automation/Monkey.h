@@ -31,6 +31,8 @@ struct MonkeyProgress {
     double gameSeconds = 0;      ///< over all lives, the running one included
     std::size_t texturesHeld = 0;  ///< pictures in the running life's texture cache
     std::size_t sceneNodes = 0;    ///< nodes of the running scene
+    std::size_t replayBytes = 0;   ///< the running life's replay script so far (the monkey's own
+                                   ///< memory: it grows with the life, the game's must not)
 };
 
 struct MonkeyOptions {

@@ -30,9 +30,9 @@ int runSoak(MonkeyOptions options, double seconds, double reportEverySeconds, st
         const ProcessMemory memory = processMemory();
         std::fprintf(out,
                      "soak: %7.1f min wall, %9ld events, %5ld app starts, %9.0f s game time, memory %7.1f MiB "
-                     "(peak %7.1f MiB), textures held %4zu, scene nodes %5zu\n",
+                     "(peak %7.1f MiB), textures held %4zu, scene nodes %5zu, replay script %6.1f MiB\n",
                      now.wallSeconds / 60.0, now.events, now.lives, now.gameSeconds, mebibytes(memory.resident),
-                     mebibytes(memory.peak), now.texturesHeld, now.sceneNodes);
+                     mebibytes(memory.peak), now.texturesHeld, now.sceneNodes, mebibytes(now.replayBytes));
         std::fflush(out);
     };
     return runMonkey(options, out, err);

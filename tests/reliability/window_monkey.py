@@ -42,13 +42,15 @@ from PIL import ImageChops, ImageGrab
 # --- Weights: what the child (and the window around it) does, per gesture -------------------------
 # A mouse reports its motion some hundred times a second, so a drag sends several moves a frame.
 GESTURES = [  # name, weight
-    ("tap", 24), ("long press", 4), ("fast drag", 10), ("slow drag", 5), ("rub", 9),
-    ("two taps", 6), ("burst", 6), ("drag out and back", 5), ("back key", 2), ("wait", 6),
+    ("tap", 20), ("follow a hint", 24), ("long press", 4), ("fast drag", 10), ("slow drag", 5), ("rub", 9),
+    ("two taps", 6), ("burst", 6), ("drag out and back", 5), ("back key", 1.2), ("wait", 6),
     ("resize", 3), ("minimise and restore", 1.5), ("focus lost mid-drag", 2),
     ("minimise mid-drag", 1), ("focus lost", 1),
 ]
 AIM = [("anywhere", 25), ("thing", 42), ("hint", 25), ("button", 8)]
 SMALLEST_WINDOW = (240, 180)
+# Frames between two targets lines of the program (automation/WindowWatch.h).
+TARGETS_EVERY = 4
 # Picture grabs: one every this many events; the window fails when that many grabs in a row saw
 # the same picture (the loading bar, the pulsing hints and buttons and any touch change it).
 GRAB_EVERY = 400
@@ -429,6 +431,8 @@ class Monkey:
             if r.random() < 0.7:
                 self.slide(self.aim(), r.randint(5, 30), r.randint(1, 4))
             self.up()  # inside again, or let go outside the window
+        elif name == "follow a hint":
+            self.follow_hint()
         elif name == "back key":
             self.x.key(True)
             self.sent()
@@ -464,6 +468,32 @@ class Monkey:
             self.frames_pass(r.randint(1, 30))
             self.x.focus(self.window)
             self.sent()
+
+    def follow_hint(self):
+        """Roughly what the hints show: takes what is ringed, then rubs (or drops) where the hints
+        that appear then point. A tool works a little off the finger, by an offset the child cannot
+        see: a guess on a small grid, as the headless monkey guesses."""
+        r = self.rng
+        hints = self.program.targets["hints"]
+        if not hints:
+            self.play("tap")
+            return
+        self.down(tuple(r.choice(hints)))
+        self.frames_pass(r.randint(3, 6))
+        self.frames_pass(TARGETS_EVERY)  # a targets line of the hand holding it
+        now = self.program.targets["hints"]
+        if now:
+            tx, ty = r.choice(now)
+            scale_x, scale_y = self.size[0] / 1366, self.size[1] / 768
+            if r.random() < 0.6:
+                tx += round(70 * r.randint(-2, 2) * scale_x)
+                ty += round(70 * r.randint(-2, 2) * scale_y)
+            self.slide((tx, ty), r.randint(8, 20), r.randint(1, 3))
+            for _ in range(r.randint(6, 30)):
+                reach = round(45 * scale_x)
+                self.slide((tx + r.randint(-reach, reach), ty + r.randint(-reach, reach)), r.randint(1, 4),
+                           r.randint(1, 3))
+        self.up()
 
     def resize(self):
         ox, oy = self.x.origin(self.window)
@@ -542,9 +572,13 @@ class Monkey:
         return self.report(started, None)
 
     def report(self, started, failure):
-        if failure and self.program and self.program.process.poll() is None:
-            self.program.process.kill()
-            self.program.process.wait()
+        if failure and self.program:
+            if self.program.process.poll() is None:
+                self.program.process.kill()
+                self.program.process.wait()
+            self.frames += max(self.program.frame, 0)
+            self.game_seconds += self.program.seconds
+            self.note_coverage(self.program)
         wall = time.monotonic() - started
         print("window monkey: seed %d, %d events (X requests), %d gestures, %d app starts, %d frames, "
               "%.1f s game time, %.1f s wall" % (self.args.seed, self.events, sum(self.gestures.values()),

@@ -158,6 +158,7 @@ private:
         for (const auto& [key, value] : session_->runner().settings().entries()) recorder.line(settingsLine(key, value));
         recorder.line("seed " + std::to_string(sessionOptions.seed));
         InvariantChecker checker(*session_);
+        checker.allowMissing(options_.allowedMissing);
         session_->recordInto(&recorder);
         session_->setFrameObserver([&checker] { checker.watchFrame(); });
         hands_ = std::make_unique<MonkeyHands>(*session_, random_);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "automation/HeadlessSession.h"
 
@@ -47,6 +48,8 @@ struct MonkeyOptions {
     /// Where the replay script goes when an invariant fails ("" = monkey-SEED-replay.txt in the
     /// working folder).
     std::string replayPath;
+    /// Files the pack lacks on purpose (pack paths): the missing-file invariant lets them be.
+    std::vector<std::string> allowedMissing;
     /// Assets, window and ad network. The settings folder is the monkey's own: a new empty one
     /// for the run, kept across the app's restarts and removed at the end.
     SessionOptions session;

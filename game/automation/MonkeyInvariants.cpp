@@ -188,10 +188,33 @@ std::string InvariantChecker::checkMissingFiles() const {
     std::string names;
     for (const engine::MissingFile& missing : runner_.files().missingFiles()) {
         if (missing.kind == engine::FileKind::Font) continue;  // fonts fall back to a free one
+        const bool allowed = std::any_of(allowedMissing_.begin(), allowedMissing_.end(), [&](const std::string& path) {
+            return path == missing.name || (path.size() > missing.name.size() &&
+                                            path.compare(path.size() - missing.name.size(), std::string::npos,
+                                                         missing.name) == 0 &&
+                                            path[path.size() - missing.name.size() - 1] == '/');
+        });
+        if (allowed) continue;
         names += (names.empty() ? "" : ", ") + std::string(engine::fileKindName(missing.kind)) + " \"" +
                  missing.name + "\"";
     }
     return names.empty() ? "" : "missing files were asked for: " + names;
+}
+
+
+bool readPackPathList(const std::string& file, std::vector<std::string>& out) {
+    std::string text;
+    if (!engine::Files::readFile(file, text)) return false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    return true;
 }
 
 }  // namespace automation

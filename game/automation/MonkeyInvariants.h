@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Runner;
@@ -44,6 +45,9 @@ public:
     void watchFrame();
     /// Every invariant now: "" when all hold, else the first that fails, said plainly.
     std::string check();
+    /// Files the pack lacks on purpose (a damaged pack's test): paths relative to the pack, each
+    /// allowed missing by its name or its path. The other files must still all be there.
+    void allowMissing(std::vector<std::string> packPaths) { allowedMissing_ = std::move(packPaths); }
 
     /// Exit popups seen opening so far (a popup counts once, from the check that first sees it).
     long popupsOpened() const { return popupsOpened_; }
@@ -68,6 +72,11 @@ private:
     std::map<unsigned, std::string> loopOwners_;
     bool popupShown_ = false;
     long popupsOpened_ = 0;
+    std::vector<std::string> allowedMissing_;
 };
+
+/// The lines of a file that lists pack paths (blank lines and "#" comments skipped), or false
+/// when it cannot be read.
+bool readPackPathList(const std::string& file, std::vector<std::string>& out);
 
 }  // namespace automation

@@ -32,9 +32,12 @@ void appendBox(std::string& line, const engine::Runner& runner, engine::Rect box
 
 }  // namespace
 
-WindowWatch::WindowWatch(engine::Runner& runner, bool checkInvariants, bool tellScreen, std::FILE* out)
+WindowWatch::WindowWatch(engine::Runner& runner, bool checkInvariants, bool tellScreen, std::FILE* out,
+                         std::vector<std::string> allowedMissing)
     : runner_(runner), tellScreen_(tellScreen), out_(out) {
-    if (checkInvariants) checker_ = std::make_unique<InvariantChecker>(runner);
+    if (!checkInvariants) return;
+    checker_ = std::make_unique<InvariantChecker>(runner);
+    checker_->allowMissing(std::move(allowedMissing));
 }
 
 WindowWatch::~WindowWatch() = default;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Runner;
@@ -28,8 +29,10 @@ public:
     /// Frames between two targets lines.
     static constexpr long kTargetsEvery = 4;
 
-    /// Watches `runner` (which must outlive the watch), writing its lines to `out`.
-    WindowWatch(engine::Runner& runner, bool checkInvariants, bool tellScreen, std::FILE* out);
+    /// Watches `runner` (which must outlive the watch), writing its lines to `out`; the files of
+    /// `allowedMissing` (pack paths) may be missing.
+    WindowWatch(engine::Runner& runner, bool checkInvariants, bool tellScreen, std::FILE* out,
+                std::vector<std::string> allowedMissing = {});
     ~WindowWatch();
     WindowWatch(const WindowWatch&) = delete;
     WindowWatch& operator=(const WindowWatch&) = delete;

@@ -24,6 +24,7 @@ or unmap, a focus change. Seeded: the same seed sends the same input at the same
 frame: X delivery does not wait for the program), and gives the program the same --seed.
 
   window_monkey.py PROGRAM --events N --seed S [--assets DIR] [--screen WxH]
+                   [--allow-missing FILE] [--log-folder DIR] [--no-picture-check]
 Prints what it covered; exit 0, or 1 with the seed, the event and what failed.
 """
 import argparse
@@ -151,8 +152,9 @@ class X:
 class Program:
     """One run of the game, its frame and targets lines read on a thread of their own."""
 
-    def __init__(self, command, env):
+    def __init__(self, command, env, log_path=None):
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+        self.log = open(log_path, "w") if log_path else None
         self.frame = -1
         self.seconds = 0.0
         self.layer = ""
@@ -186,8 +188,13 @@ class Program:
 
     def _read_err(self):
         for raw in self.process.stderr:
-            self.stderr_tail.append(raw.decode(errors="replace").rstrip("\n"))
+            line = raw.decode(errors="replace").rstrip("\n")
+            self.stderr_tail.append(line)
             del self.stderr_tail[:-60]
+            if self.log:
+                self.log.write(line + "\n")
+        if self.log:
+            self.log.close()
 
     def wait_frame(self, frame):
         """Waits until `frame` has run; False when the program ended first."""
@@ -251,11 +258,14 @@ class Monkey:
                    "--tell-screen", "--seed", str(self.args.seed + self.lives - 1), "--settings", self.settings]
         if self.args.assets:
             command += ["--assets", self.args.assets]
+        if self.args.allow_missing:
+            command += ["--allow-missing", self.args.allow_missing]
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         # The window's GL and D-Bus libraries keep allocations that LeakSanitizer cannot tell from
         # the game's; leaks are the headless monkey's to find.
         env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-        self.program = Program(command, env)
+        log = os.path.join(self.args.log_folder, "life-%d.txt" % self.lives) if self.args.log_folder else None
+        self.program = Program(command, env, log)
         self.window = None
         deadline = time.monotonic() + 120
         while not self.window:
@@ -524,7 +534,7 @@ class Monkey:
     # --- The picture --------------------------------------------------------------------------------
 
     def check_drawing(self):
-        if self.events < self.next_grab:
+        if self.args.no_picture_check or self.events < self.next_grab:
             return
         self.next_grab = self.events + GRAB_EVERY
         ox, oy = self.x.origin(self.window)
@@ -604,6 +614,10 @@ def main():
     parser.add_argument("--events", type=int, default=20000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--assets", default="")
+    parser.add_argument("--allow-missing", default="", help="the program's --allow-missing FILE")
+    parser.add_argument("--log-folder", default="", help="each app start's stderr as life-N.txt there")
+    parser.add_argument("--no-picture-check", action="store_true",
+                        help="no check that the picture changes (a pack with no picture to draw)")
     parser.add_argument("--screen", default="1600x1000", help="the X screen's size (own_display's --screen)")
     args = parser.parse_args()
     args.screen = tuple(int(v) for v in args.screen.split("x")[:2])

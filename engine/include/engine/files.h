@@ -1,6 +1,7 @@
 // Files: the asset roots (given by the backend), the search paths under them, and the lookup of
 // a file name to a full path. Records each missing name once (and logs one line) so tests can
-// assert that a run asked for nothing missing. Does not read files.
+// assert that a run asked for nothing missing, and which damaged files a reader has named. Does
+// not read files.
 #pragma once
 
 #include <string>
@@ -48,6 +49,9 @@ public:
     static bool isFile(const std::string& fullPath);
     /// Every missing name asked for so far, in order, each once.
     const std::vector<MissingFile>& missingFiles() const { return missing_; }
+    /// A reader met a damaged file (cut short, garbage): true the first time for this full path,
+    /// so that it says what is wrong once per run however often the file is loaded.
+    bool firstDamageReport(const std::string& fullPath) { return damagedReported_.insert(fullPath).second; }
     /// Reads a whole file into `out`; false if it cannot.
     static bool readFile(const std::string& fullPath, std::string& out);
 
@@ -60,6 +64,7 @@ private:
     mutable std::unordered_map<std::string, std::string> cache_;
     std::vector<MissingFile> missing_;
     std::unordered_set<std::string> missingKeys_;
+    std::unordered_set<std::string> damagedReported_;
 };
 
 }  // namespace engine

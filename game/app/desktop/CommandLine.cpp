@@ -84,6 +84,9 @@ void checkCombinations(const CommandLine& out, std::vector<std::string>& errors)
                          "lines check the invariants headless)");
     }
     if (out.noPacing && !out.fixedStep) errors.push_back("--no-pacing goes with --fixed-step");
+    if (!out.allowMissingList.empty() && !out.monkey && !out.checkInvariants) {
+        errors.push_back("--allow-missing goes with --monkey or --check-invariants");
+    }
     if (!out.scriptPath.empty() && !out.screenshotPath.empty()) {
         errors.push_back("--screenshot does not go with --script (use the script's shot FILE.png)");
     }
@@ -199,6 +202,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
             out.checkInvariants = true;
         } else if (arg == "--tell-screen") {
             out.tellScreen = true;
+        } else if (arg == "--allow-missing") {
+            if (value(text)) out.allowMissingList = text;
         } else {
             errors.push_back("unknown option '" + arg + "'");
         }
@@ -230,6 +235,8 @@ std::string helpText(bool screenshotsAvailable) {
         "                         runs as fast as the frames do)\n"
         "  --check-invariants     the window checks the monkey's invariants after every frame and\n"
         "                         stops at the first that fails (exit 3, the failure on stderr)\n"
+        "  --allow-missing FILE   with --monkey or --check-invariants: the files FILE lists (paths in\n"
+        "                         the pack, one a line) may be missing (a damaged pack's test)\n"
         "  --tell-screen          the window prints after every frame \"frame N SECONDS LAYER\n"
         "                         PROGRESS\" and every few frames the touch targets in window\n"
         "                         pixels, for a driver sending X input (the window monkey)\n";

@@ -37,6 +37,8 @@ struct CommandLine {
     bool checkInvariants = false;             ///< --check-invariants: the window checks the monkey's
     bool tellScreen = false;                  ///< --tell-screen: a line a frame for an input driver
     bool noPacing = false;                    ///< --no-pacing: fixed steps as fast as they run
+    std::string allowMissingList;             ///< --allow-missing FILE: pack paths, one a line
+    std::vector<std::string> allowedMissing;  ///< what that file lists (read by main)
     bridge::AdNetworkOptions adNetwork;
 };
 

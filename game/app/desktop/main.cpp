@@ -15,6 +15,7 @@
 #include "app/start/AppStart.h"
 #include "automation/Autoplay.h"
 #include "automation/Monkey.h"
+#include "automation/MonkeyInvariants.h"
 #include "automation/ScriptRunner.h"
 #include "automation/Soak.h"
 #include "automation/WindowWatch.h"
@@ -102,7 +103,8 @@ int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscre
     // A fixed-step window says when each frame has run, so that a tool sending a recorded run
     // as real input can keep to the frames it was recorded in (the screen's lines say it too).
     const bool tellFrames = options.fixedStep && !offscreen && !options.tellScreen;
-    automation::WindowWatch watch(loop.runner(), options.checkInvariants, options.tellScreen, stdout);
+    automation::WindowWatch watch(loop.runner(), options.checkInvariants, options.tellScreen, stdout,
+                                  options.allowedMissing);
     int status = kExitOk;
     while (loop.runOneFrame()) {
         if (tellFrames) {
@@ -180,6 +182,7 @@ int runAutomation(const desktop::CommandLine& options, const std::string& assetF
         monkey.events = options.monkeyEvents;
         monkey.replayPath = options.replayPath;
         monkey.session = session;
+        monkey.allowedMissing = options.allowedMissing;
         if (options.soakSeconds > 0) {
             if (!options.monkeyEventsGiven) monkey.events = std::numeric_limits<long>::max();
             return automation::runSoak(monkey, options.soakSeconds, options.reportEverySeconds, stdout, stderr);
@@ -237,6 +240,11 @@ int main(int argc, char** argv) {
         options.assetFolder.empty() ? NESTSWEEP_ASSET_DIR : options.assetFolder, ignored).string();
     if (!options.settingsFolder.empty()) {
         options.settingsFolder = std::filesystem::absolute(options.settingsFolder, ignored).string();
+    }
+    if (!options.allowMissingList.empty() &&
+        !automation::readPackPathList(options.allowMissingList, options.allowedMissing)) {
+        std::fprintf(stderr, "nestsweep: --allow-missing: cannot read %s\n", options.allowMissingList.c_str());
+        return kExitUsage;
     }
     if (!std::filesystem::is_directory(assetFolder, ignored)) {
         std::fprintf(stderr, "nestsweep: no asset folder at %s (build the asset pack, or give --assets DIR)\n",

@@ -10,6 +10,7 @@
 #include "app/RoomTable.h"
 #include "automation/HeadlessSession.h"
 #include "automation/SceneDump.h"
+#include "automation/ScriptReader.h"
 #include "engine/files.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
@@ -201,17 +202,10 @@ std::string InvariantChecker::checkMissingFiles() const {
     return names.empty() ? "" : "missing files were asked for: " + names;
 }
 
-
 bool readPackPathList(const std::string& file, std::vector<std::string>& out) {
     std::string text;
     if (!engine::Files::readFile(file, text)) return false;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : textLines(text)) {
         if (!line.empty() && line[0] != '#') out.push_back(line);
     }
     return true;

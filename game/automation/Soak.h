@@ -2,8 +2,9 @@
 // intervals what a leak would make grow: the process's resident memory and its peak, the
 // pictures the texture cache holds and the nodes of the running scene, with the events, app
 // starts and game time so far, and the size of the life's replay script, which the monkey keeps
-// in memory (it grows with a long life: read the memory with it taken off). The run stops at the first invariant that fails, as the monkey's
-// does. Does not judge the figures: a person reads the curve.
+// in memory (it grows with a long life: read the memory with it taken off). The run stops at
+// the first invariant that fails, as the monkey's does. Does not judge the figures: a person
+// reads the curve.
 #pragma once
 
 #include <cstdio>

@@ -114,9 +114,11 @@ int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscre
         const std::string failure = watch.afterFrame(loop.framesRun());
         if (!failure.empty()) {
             const engine::Size size = loop.windowSize();
-            std::fprintf(stderr, "nestsweep: invariant failed after frame %ld (%.2f s of game time, window %.0fx%.0f%s): %s\n",
-                         loop.framesRun(), loop.runner().totalTime(), static_cast<double>(size.width), static_cast<double>(size.height),
-                         loop.isInBackground() ? ", in the background" : "", failure.c_str());
+            std::fprintf(stderr,
+                         "nestsweep: invariant failed after frame %ld (%.2f s of game time, window %.0fx%.0f%s): %s\n",
+                         loop.framesRun(), loop.runner().totalTime(), static_cast<double>(size.width),
+                         static_cast<double>(size.height), loop.isInBackground() ? ", in the background" : "",
+                         failure.c_str());
             status = kExitInvariantFailed;
             break;
         }

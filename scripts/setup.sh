@@ -19,8 +19,8 @@ packages=(
   # the JNI bridge and its test in a real JVM
   openjdk-17-jdk-headless
   # screenshots and the game window on a machine without a display (xdotool: mouse input to
-  # play the window by hand under Xvfb)
-  xvfb xauth xdotool
+  # play the window by hand under Xvfb; libxtst6: the window monkey's X input, through XTEST)
+  xvfb xauth xdotool libxtst6 libx11-6
   # fuzzers and the thread sanitizer build
   clang-14 libclang-rt-14-dev
   # the web page: WebAssembly toolchain, SDL2-family sources (apt-get source needs

@@ -145,10 +145,18 @@ std::string Files::resolve(const std::string& name, FileKind kind) {
         const std::string key = std::string(fileKindName(kind)) + '\n' + name;
         if (missingKeys_.insert(key).second) {
             missing_.push_back(MissingFile{kind, name});
+            // What the game does instead comes before the folders searched, which can be long.
             // A missing font is not a fault of the game: its labels are drawn in the default one.
-            const char* outcome = kind == FileKind::Font ? "; its labels use the default font" : "";
-            logLine("engine: %s not found: \"%s\" (searched: %s)%s", fileKindName(kind),
-                    name.c_str(), searchedList().c_str(), outcome);
+            const char* outcome = "";
+            switch (kind) {
+                case FileKind::Picture: outcome = ": drawn as nothing"; break;
+                case FileKind::Sound: outcome = ": plays as silence"; break;
+                case FileKind::ParticleDefinition: outcome = ": the emitter emits nothing"; break;
+                case FileKind::Font: outcome = ": its labels use the default font"; break;
+                case FileKind::Other: break;
+            }
+            logLine("engine: %s not found: \"%s\"%s (searched: %s)", fileKindName(kind), name.c_str(), outcome,
+                    searchedList().c_str());
         }
     }
     return path;

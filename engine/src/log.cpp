@@ -7,7 +7,8 @@
 namespace engine {
 
 void logLine(const char* format, ...) {
-    char buffer[1024];
+    // Long enough for a line that names a file and the folders searched for it.
+    char buffer[4096];
     va_list args;
     va_start(args, format);
     const int n = std::vsnprintf(buffer, sizeof buffer - 1, format, args);

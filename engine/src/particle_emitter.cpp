@@ -47,14 +47,19 @@ ParticleEmitter* ParticleEmitter::create(const std::string& definitionFileName) 
     if (!path.empty()) {
         std::string text;
         std::string error;
+        // Rooms make an emitter at every success: a damaged file is named once, not each time.
         if (!runner->files().read(path, text)) {
-            logLine("engine: particle definition unreadable: \"%s\" (%s): the emitter emits nothing",
-                    definitionFileName.c_str(), path.c_str());
+            if (runner->files().firstDamageReport(path)) {
+                logLine("engine: particle definition unreadable: \"%s\" (%s): the emitter emits nothing",
+                        definitionFileName.c_str(), path.c_str());
+            }
         } else if (!parseParticleDefinition(text, definition, error)) {
             definition = ParticleDefinition();
             definition.maxParticles = 0;
-            logLine("engine: particle definition broken: \"%s\" (%s, %s): the emitter emits nothing",
-                    definitionFileName.c_str(), path.c_str(), error.c_str());
+            if (runner->files().firstDamageReport(path)) {
+                logLine("engine: particle definition broken: \"%s\" (%s, %s): the emitter emits nothing",
+                        definitionFileName.c_str(), path.c_str(), error.c_str());
+            }
         }
     }
     emitter->initWithDefinition(definition);

@@ -100,6 +100,24 @@ int writeAll(FileSystem& fs, int fd, const std::string& content) {
     return 0;
 }
 
+// A rename lives in its folder's entries, which reach the device only when the folder itself is
+// synced: without it a power cut just after a write can bring back the old file (or none).
+// Best effort: not every platform can open a folder, and a process kill needs none of it.
+void syncFolder(FileSystem& fs, const std::string& folder) {
+    const int dir = fs.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dir < 0) return;
+    fs.fsync(dir);
+    fs.close(dir);
+}
+
+std::string parentOf(const std::string& folder) {
+    std::string trimmed = folder;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    const std::size_t slash = trimmed.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : trimmed.substr(0, slash);
+}
+
 // `content` into a temporary file beside `path`, flushed to the device, then renamed over
 // `path`. 0, or the errno of the step that failed: the temporary file is then removed and
 // `path` is exactly as it was.
@@ -123,12 +141,7 @@ int writeAtomically(FileSystem& fs, const std::string& folder, const std::string
         fs.unlink(temporary.c_str());
         return error;
     }
-    // Make the rename itself durable (best effort: not every platform can open a folder).
-    const int dir = fs.open(folder.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (dir >= 0) {
-        fs.fsync(dir);
-        fs.close(dir);
-    }
+    syncFolder(fs, folder);
     return 0;
 }
 
@@ -322,7 +335,9 @@ void Settings::set(const std::string& key, const std::string& text) {
 int Settings::save() {
     if (!persistent_) return 0;
     std::error_code ignored;
-    std::filesystem::create_directories(folder_, ignored);
+    // A folder made now is an entry of its parent: synced too, or the first write could vanish
+    // with the folder on a power cut.
+    if (std::filesystem::create_directories(folder_, ignored)) syncFolder(*fileSystem_, parentOf(folder_));
     std::string content = std::string(kHeader) + "\n";
     for (const auto& entry : values_) content += entry.first + "=" + entry.second + "\n";
     content += std::string(kEndMarker) + "\n";

@@ -69,8 +69,8 @@ Texture* TextureCache::picture(const std::string& fullPath) {
     if (images_.readImageSize(fullPath, width, height) && width > 0 && height > 0) {
         texture = Texture::createPicture(fullPath, width, height);
         texture->retain();
-    } else {
-        logLine("engine: picture unreadable: \"%s\" (not a picture this backend can read)",
+    } else if (!images_.saysWhyPicturesFail()) {
+        logLine("engine: picture unreadable: \"%s\" (not a picture this backend can read): drawn as nothing",
                 fullPath.c_str());
     }
     // A null entry remembers the failure, so the file is read and logged once.

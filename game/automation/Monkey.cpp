@@ -16,11 +16,13 @@
 #include "automation/ScreenLook.h"
 #include "automation/ScriptRecorder.h"
 #include "automation/ToolOffsets.h"
+#include "automation/TouchTargets.h"
 #include "engine/random.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 #include "rooms/common/RoomLayer.h"
 #include "rooms/common/Setting.h"
 #include "screens/Exitpopup.h"
@@ -65,8 +67,6 @@ constexpr double kPickRoomChance = 0.5;
 constexpr double kPlayButtonChance = 0.4;
 // Panel buttons when leaving by the panel: home, rooms, more apps, next.
 constexpr double kPanelButtonWeights[Setting::kPanelButtonCount] = {12, 25, 8, 55};
-// A sprite this big is a background, not a thing to touch.
-constexpr float kBackgroundArea = 0.6f * 1366 * 768;
 // The working end of a tool is off the finger by a few tens of points (unseen by the child).
 constexpr int kToolOffsetSteps = 2;
 constexpr float kToolOffsetStep = 70;
@@ -79,45 +79,6 @@ std::uint32_t lifeSeed(std::uint64_t seed, long life) {
     return static_cast<std::uint32_t>(z ^ (z >> 31));
 }
 
-// --- Finding things on screen ---------------------------------------------------------------------
-
-engine::Rect worldBox(const engine::Node* node) {
-    if (!node) return {};
-    const engine::Size size = node->contentSize();
-    return engine::apply(node->nodeToWorldTransform(), engine::Rect(0, 0, size.width, size.height));
-}
-
-bool hasArea(engine::Rect box) { return box.size.width > 1 && box.size.height > 1; }
-
-bool onTheScreen(engine::Rect box) { return engine::intersects(box, engine::Rect(0, 0, 1366, 768)); }
-
-// The buttons a child can press now: the HUD's menu button, the exit popup's, the open panel's.
-std::vector<engine::Rect> buttonsOnScreen(engine::Runner& runner, const ScreenLook& look) {
-    std::vector<engine::Rect> buttons;
-    if (hasArea(look.menuButton)) buttons.push_back(look.menuButton);
-    engine::Scene* scene = runner.runningScene();
-    if (Exitpopup* popup = findNode<Exitpopup>(scene)) {
-        for (const engine::Sprite* button : {popup->yesButton, popup->noButton, popup->moreAppsButton}) {
-            if (hasArea(worldBox(button))) buttons.push_back(worldBox(button));
-        }
-    }
-    if (look.panelOpen) {
-        if (Setting* hud = findNode<Setting>(scene)) {
-            for (int n = 1; n <= Setting::kPanelButtonCount; ++n) buttons.push_back(worldBox(hud->completeButton(n)));
-        }
-    }
-    return buttons;
-}
-
-std::vector<engine::Vec2> hintPoints(const HintView& hints) {
-    std::vector<engine::Vec2> points;
-    if (hints.ring) points.push_back(hints.ringAt);
-    if (hints.arrow) points.push_back(hints.arrowAt);
-    if (hints.hand) points.push_back(hints.handFrom);
-    for (const MarkedPoint& arrow : hints.arrows) points.push_back(arrow.at);
-    return points;
-}
-
 std::string settingsLine(const std::string& key, const std::string& value) { return "set " + key + " " + value; }
 
 // --- The run --------------------------------------------------------------------------------------
@@ -128,15 +89,53 @@ public:
         : options_(options), report_(report), random_(options.seed) {}
 
     void play() {
-        const auto wallStart = std::chrono::steady_clock::now();
+        wallStart_ = std::chrono::steady_clock::now();
         settingsFolder_ = makeSettingsFolder();
-        for (long life = 1; report_.events < options_.events && !report_.failed; ++life) playLife(life);
+        for (long life = 1; !outOfTime() && report_.events < options_.events && !report_.failed; ++life) {
+            playLife(life);
+        }
         std::error_code ignored;
         std::filesystem::remove_all(settingsFolder_, ignored);
-        report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        report_.wallSeconds = wallSeconds();
     }
 
 private:
+    double wallSeconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    }
+
+    bool outOfTime() const { return options_.wallSecondsLimit > 0 && wallSeconds() >= options_.wallSecondsLimit; }
+
+    MonkeyProgress progress(double gameSeconds) const {
+        MonkeyProgress now;
+        now.wallSeconds = wallSeconds();
+        now.events = report_.events;
+        now.lives = report_.lives;
+        now.gameSeconds = gameSeconds;
+        if (session_) {
+            engine::Runner& runner = session_->runner();
+            now.texturesHeld = runner.textures().size();
+            if (engine::Scene* scene = runner.runningScene()) now.sceneNodes = countNodes(*scene);
+        }
+        if (recorder_) now.replayBytes = recorder_->size();
+        return now;
+    }
+
+    static std::size_t countNodes(const engine::Node& node) {
+        std::size_t count = 1;
+        for (const engine::Node* child : node.children()) count += countNodes(*child);
+        return count;
+    }
+
+    // The soak's report, when one is due.
+    void reportProgress() {
+        if (!options_.progress) return;
+        const double now = wallSeconds();
+        if (now < nextProgressAt_) return;
+        nextProgressAt_ = now + options_.progressEverySeconds;
+        options_.progress(progress(report_.gameSeconds + session_->now()));
+    }
+
     std::string makeSettingsFolder() const {
         std::error_code ignored;
         const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored) /
@@ -153,11 +152,13 @@ private:
         sessionOptions.seed = lifeSeed(options_.seed, life);
         session_ = std::make_unique<HeadlessSession>(sessionOptions);
         ScriptRecorder recorder;
+        recorder_ = &recorder;
         // The replay starts as this life did: new settings holding what earlier lives stored.
         recorder.line("newsettings");
         for (const auto& [key, value] : session_->runner().settings().entries()) recorder.line(settingsLine(key, value));
         recorder.line("seed " + std::to_string(sessionOptions.seed));
         InvariantChecker checker(*session_);
+        checker.allowMissing(options_.allowedMissing);
         session_->recordInto(&recorder);
         session_->setFrameObserver([&checker] { checker.watchFrame(); });
         hands_ = std::make_unique<MonkeyHands>(*session_, random_);
@@ -170,7 +171,8 @@ private:
         recorder.line("check");
         std::string failure = started ? checker.check() : "the game did not start";
         long eventInLife = 0;
-        while (failure.empty() && report_.events < options_.events && !session_->hasEnded()) {
+        while (failure.empty() && report_.events < options_.events && !session_->hasEnded() && !outOfTime()) {
+            reportProgress();
             ++report_.events;
             ++eventInLife;
             playEvent();
@@ -179,8 +181,12 @@ private:
         }
         report_.gameSeconds += session_->now();
         report_.popupsOpened += checker.popupsOpened();
+        // The last report while the last life's engine is still there to be counted.
+        const bool lastLife = !failure.empty() || outOfTime() || report_.events >= options_.events;
+        if (options_.progress && lastLife) options_.progress(progress(report_.gameSeconds));
         if (!failure.empty()) fail(failure, life, eventInLife, recorder);
         session_->recordInto(nullptr);
+        recorder_ = nullptr;
         session_->setFrameObserver({});
         hands_.reset();
         session_.reset();
@@ -265,28 +271,20 @@ private:
 
     // Where a touch goes: mostly on something the screen shows, now and then anywhere.
     engine::Vec2 aim(const ScreenLook& look) {
+        const TouchTargets targets = TouchTargets::of(session_->runner(), look);
+        auto pick = [this](const auto& list) {
+            return list[static_cast<std::size_t>(random_.between(0, static_cast<int>(list.size()) - 1))];
+        };
         switch (random_.weighted(kAimWeights, 4)) {
-        case 1: {
-            std::vector<const SeenSprite*> things;
-            for (const SeenSprite& seen : look.sprites) {
-                if (seen.shown && seen.opacity > 0 && seen.area() > 0 && seen.area() < kBackgroundArea &&
-                    onTheScreen(seen.box)) {
-                    things.push_back(&seen);
-                }
-            }
-            if (things.empty()) break;
-            return random_.pointIn(things[static_cast<std::size_t>(random_.between(0, static_cast<int>(things.size()) - 1))]->box);
-        }
-        case 2: {
-            const std::vector<engine::Vec2> points = hintPoints(look.hints);
-            if (points.empty()) break;
-            return onScreenPoint(points[static_cast<std::size_t>(random_.between(0, static_cast<int>(points.size()) - 1))]);
-        }
-        case 3: {
-            const std::vector<engine::Rect> buttons = buttonsOnScreen(session_->runner(), look);
-            if (buttons.empty()) break;
-            return random_.pointIn(buttons[static_cast<std::size_t>(random_.between(0, static_cast<int>(buttons.size()) - 1))]);
-        }
+        case 1:
+            if (!targets.things.empty()) return random_.pointIn(pick(targets.things));
+            break;
+        case 2:
+            if (!targets.hints.empty()) return onScreenPoint(pick(targets.hints));
+            break;
+        case 3:
+            if (!targets.buttons.empty()) return random_.pointIn(pick(targets.buttons));
+            break;
         default: break;
         }
         return random_.anywhere();
@@ -434,9 +432,12 @@ private:
     const MonkeyOptions& options_;
     MonkeyReport& report_;
     MonkeyRandom random_;
+    std::chrono::steady_clock::time_point wallStart_;
+    double nextProgressAt_ = 0;
     std::string settingsFolder_;
     std::unique_ptr<HeadlessSession> session_;
     std::unique_ptr<MonkeyHands> hands_;
+    const ScriptRecorder* recorder_ = nullptr;  // the running life's
 
     std::string lastLayer_;
     RoomCoverage* room_ = nullptr;  // the room running, else null

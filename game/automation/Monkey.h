@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "automation/HeadlessSession.h"
 
@@ -22,12 +24,32 @@ namespace automation {
 inline constexpr int kMonkeyOk = 0;
 inline constexpr int kMonkeyFailed = 1;  ///< an invariant failed (or the game did not start)
 
+/// How a long run is doing, between two events (for the soak's report).
+struct MonkeyProgress {
+    double wallSeconds = 0;
+    long events = 0;
+    long lives = 0;
+    double gameSeconds = 0;      ///< over all lives, the running one included
+    std::size_t texturesHeld = 0;  ///< pictures in the running life's texture cache
+    std::size_t sceneNodes = 0;    ///< nodes of the running scene
+    std::size_t replayBytes = 0;   ///< the running life's replay script so far (the monkey's own
+                                   ///< memory: it grows with the life, the game's must not)
+};
+
 struct MonkeyOptions {
     std::uint64_t seed = 1;
     long events = 10000;
+    /// Ends the run after this many seconds of wall time even when events remain (0: no limit);
+    /// the soak runs by the clock.
+    double wallSecondsLimit = 0;
+    /// Called at the start, every `progressEverySeconds` of wall time and at the end (null: never).
+    std::function<void(const MonkeyProgress&)> progress;
+    double progressEverySeconds = 60;
     /// Where the replay script goes when an invariant fails ("" = monkey-SEED-replay.txt in the
     /// working folder).
     std::string replayPath;
+    /// Files the pack lacks on purpose (pack paths): the missing-file invariant lets them be.
+    std::vector<std::string> allowedMissing;
     /// Assets, window and ad network. The settings folder is the monkey's own: a new empty one
     /// for the run, kept across the app's restarts and removed at the end.
     SessionOptions session;

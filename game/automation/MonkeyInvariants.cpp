@@ -10,11 +10,12 @@
 #include "app/RoomTable.h"
 #include "automation/HeadlessSession.h"
 #include "automation/SceneDump.h"
+#include "automation/ScriptReader.h"
 #include "engine/files.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "headless/headless_backend.h"
+#include "engine/audio.h"
 #include "rooms/common/FamilyARoom.h"
 #include "rooms/common/RoomLayer.h"
 #include "screens/Exitpopup.h"
@@ -60,10 +61,16 @@ std::string seconds(double value) {
 
 void setTestInvariant(TestInvariant invariant) { testInvariant() = std::move(invariant); }
 
+InvariantChecker::InvariantChecker(HeadlessSession& session) : runner_(session.runner()), session_(&session) {}
+
+InvariantChecker::InvariantChecker(engine::Runner& runner) : runner_(runner) {}
+
+bool InvariantChecker::hasEnded() const { return session_ ? session_->hasEnded() : runner_.hasEnded(); }
+
 // --- The touch lock, every frame -----------------------------------------------------------------
 
 void InvariantChecker::watchFrame() {
-    engine::Runner& runner = session_.runner();
+    engine::Runner& runner = runner_;
     auto* room = dynamic_cast<FamilyARoom*>(runningLayer(runner));
     if (!room || !room->background || !room->isTouchLocked()) {
         lockedRoom_ = nullptr;
@@ -91,12 +98,12 @@ std::string InvariantChecker::check() {
                                 lockFailure_, checkMissingFiles()}) {
         if (!failure.empty()) return failure;
     }
-    if (const TestInvariant& invariant = testInvariant()) return invariant(session_.runner());
+    if (const TestInvariant& invariant = testInvariant()) return invariant(runner_);
     return "";
 }
 
 std::string InvariantChecker::checkTree() const {
-    engine::Scene* scene = session_.runner().runningScene();
+    engine::Scene* scene = runner_.runningScene();
     if (!scene) return "";
     std::unordered_set<const engine::Node*> seen{scene};
     std::vector<const engine::Node*> open{scene};
@@ -117,9 +124,9 @@ std::string InvariantChecker::checkTree() const {
 }
 
 std::string InvariantChecker::checkRunningLayer() const {
-    engine::Runner& runner = session_.runner();
+    engine::Runner& runner = runner_;
     engine::Scene* scene = runner.runningScene();
-    if (!scene) return session_.hasEnded() ? "" : "no scene runs";
+    if (!scene) return hasEnded() ? "" : "no scene runs";
     if (scene->children().size() != 1) {
         return "the running scene holds " + std::to_string(scene->children().size()) + " nodes, not one layer";
     }
@@ -146,7 +153,7 @@ std::string InvariantChecker::checkRunningLayer() const {
 }
 
 std::string InvariantChecker::checkPopup() {
-    engine::Runner& runner = session_.runner();
+    engine::Runner& runner = runner_;
     std::vector<Exitpopup*> popups;
     if (engine::Scene* scene = runner.runningScene()) collect(scene, popups);
     if (popups.size() > 1) return std::to_string(popups.size()) + " exit popups are open";
@@ -161,10 +168,10 @@ std::string InvariantChecker::checkPopup() {
 }
 
 std::string InvariantChecker::checkLoops() {
-    const auto& playing = session_.backend().audio.loopingEffects();
+    const auto& playing = runner_.audio().loopingEffects();
     if (playing.empty()) return "";
     std::vector<RoomLayer*> rooms;
-    if (engine::Scene* scene = session_.runner().runningScene()) collect(scene, rooms);
+    if (engine::Scene* scene = runner_.runningScene()) collect(scene, rooms);
     for (RoomLayer* room : rooms) {
         for (unsigned id : room->loopsStarted()) loopOwners_[id] = className(*room);
     }
@@ -184,11 +191,27 @@ std::string InvariantChecker::checkLoops() {
 
 std::string InvariantChecker::checkMissingFiles() const {
     std::string names;
-    for (const engine::MissingFile& missing : session_.runner().files().missingFiles()) {
+    for (const engine::MissingFile& missing : runner_.files().missingFiles()) {
+        const bool allowed = std::any_of(allowedMissing_.begin(), allowedMissing_.end(), [&](const std::string& path) {
+            return path == missing.name || (path.size() > missing.name.size() &&
+                                            path.compare(path.size() - missing.name.size(), std::string::npos,
+                                                         missing.name) == 0 &&
+                                            path[path.size() - missing.name.size() - 1] == '/');
+        });
+        if (allowed) continue;
         names += (names.empty() ? "" : ", ") + std::string(engine::fileKindName(missing.kind)) + " \"" +
                  missing.name + "\"";
     }
     return names.empty() ? "" : "missing files were asked for: " + names;
+}
+
+bool readPackPathList(const std::string& file, std::vector<std::string>& out) {
+    std::string text;
+    if (!engine::Files::readFile(file, text)) return false;
+    for (const std::string& line : textLines(text)) {
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    return true;
 }
 
 }  // namespace automation

@@ -180,19 +180,25 @@ std::string ScriptError::describe() const {
     return "script line " + std::to_string(line) + ": \"" + text + "\": " + message;
 }
 
-ScriptParse parseScript(const std::string& text) {
-    ScriptParse result;
-    bool gameStarted = false;
-    int lineNumber = 0;
+std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
+        lines.push_back(text.substr(start, end - start));
         start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
+    }
+    return lines;
+}
 
+ScriptParse parseScript(const std::string& text) {
+    ScriptParse result;
+    bool gameStarted = false;
+    int lineNumber = 0;
+    for (const std::string& line : textLines(text)) {
+        ++lineNumber;
         const std::vector<std::string> words = wordsOf(line);
         if (words.empty()) continue;
         ScriptCommand command;

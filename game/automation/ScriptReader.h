@@ -65,4 +65,8 @@ inline constexpr double kFarthestScriptPoint = 100000.0;
 /// Reads a whole script. Never throws; any byte sequence gives commands or a fault.
 ScriptParse parseScript(const std::string& text);
 
+/// The lines of `text`, split at each '\n' (a '\r' before it dropped; no empty line after a last
+/// '\n').
+std::vector<std::string> textLines(const std::string& text);
+
 }  // namespace automation

@@ -26,6 +26,8 @@ public:
     std::string text() const;
     /// Number of lines written so far.
     long lineCount() const { return lines_; }
+    /// Bytes of the text held so far.
+    std::size_t size() const { return text_.size(); }
 
 private:
     void flushFrames();

@@ -47,7 +47,7 @@ TEST_F(FilesTest, AMissingPictureGivesAnEmptySpriteLoggedAndRecordedOnce) {
     EXPECT_EQ(first->contentSize(), Size(0, 0));
     EXPECT_EQ(first->pictureName(), "nowhere.png");
     EXPECT_EQ(first->texture(), nullptr);
-    EXPECT_NE(log.find("engine: picture not found: \"nowhere.png\" (searched: " + assets.path()),
+    EXPECT_NE(log.find("engine: picture not found: \"nowhere.png\": drawn as nothing (searched: " + assets.path()),
               std::string::npos)
         << log;
     EXPECT_EQ(log.find("nowhere.png"), log.rfind("nowhere.png"));  // once

@@ -177,7 +177,11 @@ TEST_F(ParticlesTest, AMissingOrBrokenDefinitionEmitsNothingAndSaysSo) {
     testing::internal::CaptureStderr();
     ParticleEmitter* missing = ParticleEmitter::create("bigSparkles.plist");
     ParticleEmitter* broken = ParticleEmitter::create("broken.plist");
+    // A room makes an emitter at every success: the damaged file is named once all the same.
+    ParticleEmitter* brokenAgain = ParticleEmitter::create("broken.plist");
     const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(brokenAgain->particleCount(), 0u);
+    EXPECT_EQ(log.find("broken.plist"), log.rfind("broken.plist\"")) << log;
     layer->addChild(missing);
     layer->addChild(broken);
     frames(30);

@@ -13,9 +13,11 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/file_system.h"
@@ -374,6 +376,97 @@ TEST(SettingsDurabilityTest, ADamagedFileOnAFullDiskIsPutBackSoTheNextStartReads
     EXPECT_EQ(next.store->getInt(kUnlock), 1);
     EXPECT_EQ(readAll(path + ".bad"), cut);
     EXPECT_EQ(Settings(folder.path()).getInt(kUnlock), 1);
+}
+
+// The real file system, with every call written down in the order it came, the written hook's
+// call among them: "open <name>", "write <name>", "fsync <name>", "close <name>",
+// "rename <from> <to>", "written" (names relative to the test's folder, the folder itself ".").
+class RecordingFileSystem : public FileSystem {
+public:
+    explicit RecordingFileSystem(std::string root) : root_(std::move(root)) {}
+
+    int open(const char* path, int flags, unsigned mode) override {
+        const int fd = FileSystem::open(path, flags, mode);
+        if (fd >= 0) names_[fd] = relative(path);
+        calls.push_back("open " + relative(path));
+        return fd;
+    }
+    long write(int fd, const void* data, std::size_t size) override {
+        calls.push_back("write " + names_[fd]);
+        return FileSystem::write(fd, data, size);
+    }
+    int fsync(int fd) override {
+        calls.push_back("fsync " + names_[fd]);
+        return FileSystem::fsync(fd);
+    }
+    int close(int fd) override {
+        calls.push_back("close " + names_[fd]);
+        return FileSystem::close(fd);
+    }
+    int rename(const char* from, const char* to) override {
+        calls.push_back("rename " + relative(from) + " " + relative(to));
+        return FileSystem::rename(from, to);
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    std::string relative(const std::string& path) const {
+        if (path == root_) return ".";
+        if (path.rfind(root_ + "/", 0) == 0) return path.substr(root_.size() + 1);
+        return path;
+    }
+    std::string root_;
+    std::map<int, std::string> names_;
+};
+
+RecordingFileSystem* recordingForHook = nullptr;
+
+// Where `call` first comes in `calls` at or after `from` (calls.size() when it never does).
+std::size_t indexOf(const std::vector<std::string>& calls, const std::string& call, std::size_t from = 0) {
+    for (std::size_t i = from; i < calls.size(); ++i) {
+        if (calls[i] == call) return i;
+    }
+    return calls.size();
+}
+
+TEST(SettingsDurabilityTest, AWriteIsDoneOnlyOnceTheFileAndTheFolderThatNamesItAreOnTheDevice) {
+    // A power cut keeps what reached the device: the new file's bytes (fsync of the file before
+    // the rename) and the folder entry that now names it (fsync of the folder after the rename).
+    // Only then may the write count as done, and the platform hook hear of it.
+    TempFolder parent;
+    const std::string folder = parent.path() + "/nestsweep";  // made by the first write
+    RecordingFileSystem recording(parent.path());
+    recordingForHook = &recording;
+    Settings::setWrittenHook([](const std::string&) { recordingForHook->calls.push_back("written"); });
+    {
+        Settings settings(folder, recording);
+        settings.setInt(kUnlock, 1);
+        settings.setInt("dressup_key_1_4", 1);
+    }
+    Settings::setWrittenHook(nullptr);
+    recordingForHook = nullptr;
+
+    const std::vector<std::string>& calls = recording.calls;
+    std::string all;
+    for (const std::string& call : calls) all += call + "\n";
+    SCOPED_TRACE(all);
+    std::size_t from = 0;
+    for (int write = 1; write <= 2; ++write) {
+        SCOPED_TRACE("write " + std::to_string(write));
+        const std::size_t fileSync = indexOf(calls, "fsync nestsweep/settings.txt.tmp", from);
+        const std::size_t rename = indexOf(calls, "rename nestsweep/settings.txt.tmp nestsweep/settings.txt", from);
+        const std::size_t folderSync = indexOf(calls, "fsync nestsweep", from);
+        const std::size_t written = indexOf(calls, "written", from);
+        ASSERT_LT(written, calls.size());
+        EXPECT_LT(fileSync, rename);
+        EXPECT_LT(rename, folderSync);
+        EXPECT_LT(folderSync, written);
+        from = written + 1;
+    }
+    // The first write made the folder: the parent that names it was synced before it counted.
+    EXPECT_LT(indexOf(calls, "fsync ."), indexOf(calls, "written"));
+    EXPECT_EQ(Settings(folder).getInt("dressup_key_1_4"), 1);
 }
 
 TEST(SettingsDurabilityTest, InterruptedAndShortWritesStillSaveTheWholeFile) {

@@ -42,6 +42,9 @@ public:
     void stopAllEffects();
     /// Names of the looping effects started and not stopped, in order of start.
     std::vector<std::string> loopingEffectsPlaying() const;
+    /// The same by effect id (ids grow with each start): what the game started, whichever
+    /// device plays it.
+    const std::map<unsigned, std::string>& loopingEffects() const { return loopingEffects_; }
 
 private:
     AudioDevice& device_;

@@ -31,6 +31,9 @@ public:
     virtual bool readImageSize(const std::string& fullPath, int& width, int& height) = 0;
     /// Decodes the picture at `fullPath`; false when it cannot.
     virtual bool decodeImage(const std::string& fullPath, Image& out) = 0;
+    /// Whether a false answer has been said already, with what is wrong with the file (then the
+    /// engine adds no line of its own, so each damaged picture is named once).
+    virtual bool saysWhyPicturesFail() const { return false; }
 };
 
 /// Measures and rasterises text.

@@ -1,5 +1,5 @@
 // FileSystem: the system calls the engine writes its own files through (the settings store's
-// temporary file, flush, rename and clean-up). The real one is the process's; a test hands the
+// temporary file, flush, rename, folder sync and clean-up). The real one is the process's; a test hands the
 // store one that fails a chosen step the way a full disk or a read-only folder would, so the
 // failure paths run on every machine, as any user. Reading files does not go through it.
 #pragma once

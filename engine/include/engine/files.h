@@ -1,7 +1,7 @@
 // Files: the asset roots (given by the backend), the search paths under them, and the lookup of
 // a file name to a full path, through the platform's file reader (engine/file_reader.h), which
 // also reads them. Records each missing name once (and logs one line) so tests can assert that a
-// run asked for nothing missing.
+// run asked for nothing missing, and which damaged files a reader has named.
 #pragma once
 
 #include <string>
@@ -49,6 +49,9 @@ public:
     std::string resolve(const std::string& name, FileKind kind);
     /// Every missing name asked for so far, in order, each once.
     const std::vector<MissingFile>& missingFiles() const { return missing_; }
+    /// A reader met a damaged file (cut short, garbage): true the first time for this full path,
+    /// so that it says what is wrong once per run however often the file is loaded.
+    bool firstDamageReport(const std::string& fullPath) { return damagedReported_.insert(fullPath).second; }
 
     /// The platform's reader (FileReader::plain() until a backend sets its own; null restores
     /// it). Not owned: it must outlive this object.
@@ -74,6 +77,7 @@ private:
     mutable std::unordered_map<std::string, std::string> cache_;
     std::vector<MissingFile> missing_;
     std::unordered_set<std::string> missingKeys_;
+    std::unordered_set<std::string> damagedReported_;
 };
 
 }  // namespace engine

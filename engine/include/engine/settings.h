@@ -1,6 +1,7 @@
 // Settings: the game's persistent bool and integer values by key, kept in "settings.txt" in the
 // user's configuration folder. Every set rewrites the file atomically (temporary file, fsync,
-// rename), so the file on disk is always a whole old or a whole new one. A damaged file is kept
+// rename, then the folder synced), so the file on disk is always a whole old or a whole new one,
+// and once a set has returned its value survives a kill of the process or a power cut. A damaged file is kept
 // aside (settings.txt.bad, or .bad.2, ... when an earlier one is there), its readable values are
 // kept, and one line on stderr says so. A write that fails (full disk, read-only folder) leaves
 // the old file as it was, says so once, and keeps this run's values in memory.

@@ -65,17 +65,27 @@ bool parseAutoplay(const std::string& text, CommandLine& out) {
 // The faults of option combinations, once every option is read.
 void checkCombinations(const CommandLine& out, std::vector<std::string>& errors) {
     const int modes = (out.scriptPath.empty() ? 0 : 1) + (out.autoplayRooms.empty() ? 0 : 1) +
-                      (out.demoFolder.empty() ? 0 : 1) + (out.monkey ? 1 : 0);
-    if (modes > 1) errors.push_back("--script, --autoplay, --demo and --monkey go one at a time");
+                      (out.demoFolder.empty() ? 0 : 1) + (out.monkey ? 1 : 0) + (out.settingsWrites > 0 ? 1 : 0);
+    if (modes > 1) errors.push_back("--script, --autoplay, --demo, --monkey and --settings-writes go one at a time");
     if (modes > 0 && out.seconds > 0) {
-        errors.push_back("--seconds does not go with --script, --autoplay, --demo or --monkey (they end by themselves)");
+        errors.push_back("--seconds does not go with --script, --autoplay, --demo, --monkey or --settings-writes "
+                         "(they end by themselves)");
     }
     if (out.monkey && !out.screenshotPath.empty()) errors.push_back("--screenshot does not go with --monkey");
+    if (out.soakSeconds > 0 && !out.monkey) errors.push_back("--soak goes with --monkey SEED");
     if (!out.recordPath.empty() && (out.autoplayRooms.empty() || !out.demoFolder.empty())) {
         errors.push_back("--record goes with --autoplay only");
     }
     if (out.fixedStep && (out.headless || modes > 0)) {
         errors.push_back("--fixed-step is for the window (headless runs always step 1/60 s a frame)");
+    }
+    if ((out.checkInvariants || out.tellScreen) && (out.headless || modes > 0)) {
+        errors.push_back("--check-invariants and --tell-screen are for the window (the monkey and the script's check "
+                         "lines check the invariants headless)");
+    }
+    if (out.noPacing && !out.fixedStep) errors.push_back("--no-pacing goes with --fixed-step");
+    if (!out.allowMissingList.empty() && !out.monkey && !out.checkInvariants) {
+        errors.push_back("--allow-missing goes with --monkey or --check-invariants");
     }
     if (!out.scriptPath.empty() && !out.screenshotPath.empty()) {
         errors.push_back("--screenshot does not go with --script (use the script's shot FILE.png)");
@@ -151,9 +161,27 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
             if (value(text)) {
                 if (parseWhole(text, 1, kMostMonkeyEvents, events)) {
                     out.monkeyEvents = static_cast<long>(events);
+                    out.monkeyEventsGiven = true;
                 } else {
                     errors.push_back("--events: '" + text + "' is not a number of events 1 to 1000000000");
                 }
+            }
+        } else if (arg == "--settings-writes") {
+            long long count = 0;
+            if (value(text)) {
+                if (parseWhole(text, 1, kMostMonkeyEvents, count)) {
+                    out.settingsWrites = static_cast<long>(count);
+                } else {
+                    errors.push_back("--settings-writes: '" + text + "' is not a number of writes 1 to 1000000000");
+                }
+            }
+        } else if (arg == "--soak") {
+            if (value(text) && !parseSeconds(text, out.soakSeconds)) {
+                errors.push_back("--soak: '" + text + "' is not a number of seconds above 0");
+            }
+        } else if (arg == "--report-every") {
+            if (value(text) && !parseSeconds(text, out.reportEverySeconds)) {
+                errors.push_back("--report-every: '" + text + "' is not a number of seconds above 0");
             }
         } else if (arg == "--replay") {
             if (value(text)) out.replayPath = text;
@@ -168,6 +196,14 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out,
             }
         } else if (arg == "--fixed-step") {
             out.fixedStep = true;
+        } else if (arg == "--no-pacing") {
+            out.noPacing = true;
+        } else if (arg == "--check-invariants") {
+            out.checkInvariants = true;
+        } else if (arg == "--tell-screen") {
+            out.tellScreen = true;
+        } else if (arg == "--allow-missing") {
+            if (value(text)) out.allowMissingList = text;
         } else {
             errors.push_back("unknown option '" + arg + "'");
         }
@@ -194,7 +230,16 @@ std::string helpText(bool screenshotsAvailable) {
         "                         runs: default 1), so a window can repeat a headless run\n"
         "  --fixed-step           the window steps exactly 1/60 s a frame (at most 60 a second) and\n"
         "                         prints \"frame N\" after each, for replaying a recorded run as\n"
-        "                         real mouse input\n";
+        "                         real mouse input\n"
+        "  --no-pacing            with --fixed-step: each frame follows the last at once (game time\n"
+        "                         runs as fast as the frames do)\n"
+        "  --check-invariants     the window checks the monkey's invariants after every frame and\n"
+        "                         stops at the first that fails (exit 3, the failure on stderr)\n"
+        "  --allow-missing FILE   with --monkey or --check-invariants: the files FILE lists (paths in\n"
+        "                         the pack, one a line) may be missing (a damaged pack's test)\n"
+        "  --tell-screen          the window prints after every frame \"frame N SECONDS LAYER\n"
+        "                         PROGRESS\" and every few frames the touch targets in window\n"
+        "                         pixels, for a driver sending X input (the window monkey)\n";
     if (screenshotsAvailable) {
         text += "  --screenshot FILE      write the last frame as a PNG (with --headless: drawn off-screen\n"
                 "                         by the SDL renderer on the virtual clock, no display needed)\n";
@@ -214,8 +259,15 @@ std::string helpText(bool screenshotsAvailable) {
         "                         checking the game's invariants after every event; prints what\n"
         "                         it covered; exit 1 with a replay script on the first failure\n"
         "  --events N             the monkey's number of events (default 10000)\n"
+        "  --soak SECONDS         with --monkey: play for SECONDS of wall time (events unlimited\n"
+        "                         unless --events is given), printing the memory, the textures\n"
+        "                         held and the scene's nodes at the start, every --report-every\n"
+        "                         SECONDS (default 60) and at the end\n"
         "  --record FILE          with --autoplay: writes the bot's touches, back keys and waits\n"
         "                         from the start as a script (replay it with --script FILE)\n"
+        "  --settings-writes N    writes N values into the settings store (--settings DIR) one\n"
+        "                         after another, printing \"stored KEY VALUE\" once each is on the\n"
+        "                         device (for the test that kills the program at random moments)\n"
         "  --replay FILE          where the monkey writes its replay script (default\n"
         "                         monkey-SEED-replay.txt); the script also adds newsettings,\n"
         "                         set KEY VALUE and check lines\n";

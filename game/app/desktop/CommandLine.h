@@ -26,18 +26,27 @@ struct CommandLine {
     bool monkey = false;                      ///< --monkey SEED: random play with invariants
     std::uint64_t monkeySeed = 0;
     long monkeyEvents = 10000;                ///< --events N
+    bool monkeyEventsGiven = false;
+    double soakSeconds = 0;                   ///< --soak SECONDS: the monkey by the wall clock
+    double reportEverySeconds = 60;           ///< --report-every SECONDS: the soak's interval
     std::string replayPath;                   ///< --replay FILE: the monkey's replay script
     std::string recordPath;                   ///< --record FILE: --autoplay's input as a script
     long long seed = -1;                      ///< --seed N: the random generator (-1: default)
     bool fixedStep = false;                   ///< --fixed-step: the window steps 1/60 s a frame
+    long settingsWrites = 0;                  ///< --settings-writes N: the store written N times
+    bool checkInvariants = false;             ///< --check-invariants: the window checks the monkey's
+    bool tellScreen = false;                  ///< --tell-screen: a line a frame for an input driver
+    bool noPacing = false;                    ///< --no-pacing: fixed steps as fast as they run
+    std::string allowMissingList;             ///< --allow-missing FILE: pack paths, one a line
+    std::vector<std::string> allowedMissing;  ///< what that file lists (read by main)
     bridge::AdNetworkOptions adNetwork;
 };
 
-/// Whether one of the automation modes (--script, --autoplay, --demo, --monkey) was asked for;
-/// they run headless and end by themselves.
+/// Whether one of the automation modes (--script, --autoplay, --demo, --monkey, --settings-writes)
+/// was asked for; they run headless and end by themselves.
 inline bool automates(const CommandLine& options) {
     return !options.scriptPath.empty() || !options.autoplayRooms.empty() || !options.demoFolder.empty() ||
-           options.monkey;
+           options.monkey || options.settingsWrites > 0;
 }
 
 /// Reads argv[1..argc-1]. Returns false with one line per fault in `errors`.

@@ -6,15 +6,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "app/desktop/CommandLine.h"
+#include "app/desktop/SettingsWrites.h"
 #include "app/start/AppStart.h"
 #include "automation/Autoplay.h"
 #include "automation/Monkey.h"
+#include "automation/MonkeyInvariants.h"
 #include "automation/ScriptRunner.h"
+#include "automation/Soak.h"
+#include "automation/WindowWatch.h"
 #include "engine/runner.h"
+#include "engine/settings.h"
 #include "headless/headless_backend.h"
 
 #if __has_include("sdl/desktop_loop.h")
@@ -32,6 +38,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitInvariantFailed = 3;  // as a script's check line
 constexpr double kFramesPerSecond = 60.0;
 
 // The desktop: the simulated ad network, the pack of this build (or --assets), the settings
@@ -84,7 +91,7 @@ int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscre
     windowOptions.offscreen = offscreen;
     windowOptions.randomSeed = options.seed;
     windowOptions.fixedTimeStep = options.fixedStep;
-    windowOptions.paceFixedSteps = options.fixedStep;
+    windowOptions.paceFixedSteps = options.fixedStep && !options.noPacing;
     if (options.seconds > 0) windowOptions.frames = std::lround(options.seconds * kFramesPerSecond);
 
     sdl::DesktopLoop loop(windowOptions);
@@ -94,11 +101,14 @@ int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscre
         return loop.error().empty() ? kExitFailed : kExitUsage;
     }
     // A fixed-step window says when each frame has run, so that a tool sending a recorded run
-    // as real input can keep to the frames it was recorded in. It counts the frames the game
-    // stepped: a minimised window turns its loop without stepping the game, and a count of loop
-    // turns would have the tool send what follows too early.
-    const bool tellFrames = options.fixedStep && !offscreen;
+    // as real input can keep to the frames it was recorded in (the screen's lines say it too).
+    // It counts the frames the game stepped: a minimised window turns its loop without stepping
+    // the game, and a count of loop turns would have the tool send what follows too early.
+    const bool tellFrames = options.fixedStep && !offscreen && !options.tellScreen;
     std::uint64_t told = 0;
+    automation::WindowWatch watch(loop.runner(), options.checkInvariants, options.tellScreen, stdout,
+                                  options.allowedMissing);
+    int status = kExitOk;
     while (loop.runOneFrame()) {
         const std::uint64_t stepped = loop.runner().frameCount();
         if (tellFrames && stepped != told) {
@@ -106,10 +116,20 @@ int runSdl(const desktop::CommandLine& options, app::AppStart& app, bool offscre
             std::printf("frame %llu\n", static_cast<unsigned long long>(stepped));
             std::fflush(stdout);
         }
+        const std::string failure = watch.afterFrame(loop.framesRun());
+        if (!failure.empty()) {
+            const engine::Size size = loop.windowSize();
+            std::fprintf(stderr,
+                         "nestsweep: invariant failed after frame %ld (%.2f s of game time, window %.0fx%.0f%s): %s\n",
+                         loop.framesRun(), loop.runner().totalTime(), static_cast<double>(size.width),
+                         static_cast<double>(size.height), loop.isInBackground() ? ", in the background" : "",
+                         failure.c_str());
+            status = kExitInvariantFailed;
+            break;
+        }
         loop.waitForNextFrame();
     }
-    int status = kExitOk;
-    if (!options.screenshotPath.empty() && !loop.saveScreenshot(options.screenshotPath)) {
+    if (!options.screenshotPath.empty() && !loop.saveScreenshot(options.screenshotPath) && status == kExitOk) {
         status = kExitFailed;
     }
     return status;
@@ -169,6 +189,11 @@ int runAutomation(const desktop::CommandLine& options, const std::string& assetF
         monkey.events = options.monkeyEvents;
         monkey.replayPath = options.replayPath;
         monkey.session = session;
+        monkey.allowedMissing = options.allowedMissing;
+        if (options.soakSeconds > 0) {
+            if (!options.monkeyEventsGiven) monkey.events = std::numeric_limits<long>::max();
+            return automation::runSoak(monkey, options.soakSeconds, options.reportEverySeconds, stdout, stderr);
+        }
         return automation::runMonkey(monkey, stdout, stderr);
     }
     if (!options.scriptPath.empty()) {
@@ -223,12 +248,26 @@ int main(int argc, char** argv) {
     if (!options.settingsFolder.empty()) {
         options.settingsFolder = std::filesystem::absolute(options.settingsFolder, ignored).string();
     }
+    if (!options.allowMissingList.empty() &&
+        !automation::readPackPathList(options.allowMissingList, options.allowedMissing)) {
+        std::fprintf(stderr, "nestsweep: --allow-missing: cannot read %s\n", options.allowMissingList.c_str());
+        return kExitUsage;
+    }
     if (!std::filesystem::is_directory(assetFolder, ignored)) {
         std::fprintf(stderr, "nestsweep: no asset folder at %s (build the asset pack, or give --assets DIR)\n",
                      assetFolder.c_str());
         return kExitUsage;
     }
 
+    if (options.settingsWrites > 0) {
+        // The store as the game opens it: the engine's, in the folder of --settings (or the default).
+        headless::HeadlessOptions backendOptions;
+        backendOptions.assetRoots = {assetFolder};
+        backendOptions.settingsFolder = options.settingsFolder;
+        headless::HeadlessBackend backend(backendOptions);
+        engine::Runner runner(backend.config());
+        return desktop::writeSettingsValues(runner.settings(), options.settingsWrites, stdout, stderr);
+    }
     if (desktop::automates(options)) return runAutomation(options, assetFolder);
 
     app::AppStart app(desktopPlatform(options, assetFolder));

@@ -31,6 +31,8 @@ public:
     bool readImageSize(const std::string& fullPath, int& width, int& height) override;
     /// Straight-alpha RGBA8 pixels; false when the file is not a complete picture.
     bool decodeImage(const std::string& fullPath, engine::Image& out) override;
+    /// Every failure is logged here, with what is wrong with the file.
+    bool saysWhyPicturesFail() const override { return true; }
 
     /// The picture as a new ARGB8888 surface (straight alpha) that the caller frees with
     /// SDL_FreeSurface, or null (logged once per path). Takes the pixels kept by

@@ -33,8 +33,9 @@ packages=(
 )
 
 # The libraries the cross builds link, installed for the phone's architecture beside this
-# machine's own. apt finds no solution for the SDL2 -dev set unless it is told which JACK
-# library to take (SDL2_mixer's FluidSynth asks for either of two that conflict).
+# machine's own. On a machine that has this machine's SDL2 set already, apt finds no solution
+# for the foreign one unless it is told which JACK library to take (SDL2_mixer's FluidSynth takes
+# either of two, and apt does not find by itself the one that serves both architectures).
 cross_libraries=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgtest-dev libjack-jackd2-0)
 cross_arches=(arm64)
 for extra in "$@"; do

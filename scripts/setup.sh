@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, playing and testing NestSweep
 # needs. Safe to run again: when everything is there it only checks and exits.
+# The arm64 cross build's libraries come through multiarch (the machine learns the arm64
+# architecture). Usage: scripts/setup.sh [armhf]: armhf also installs the 32-bit ARM cross
+# build's compiler and libraries (scripts/test_arm64.sh armhf), which the tests do not need.
 set -euo pipefail
 
 packages=(
@@ -26,13 +29,47 @@ packages=(
   # the web page: WebAssembly toolchain, SDL2-family sources (apt-get source needs
   # dpkg-dev), the browser test's headless browser
   emscripten dpkg-dev chromium
+  # the phone's CPU and C++ library: the arm64 cross compiler, qemu's user-mode emulator that
+  # runs its tests, and clang's libc++ for the libcxx build (clang-14 is above)
+  g++-aarch64-linux-gnu qemu-user libc++-14-dev libc++abi-14-dev
 )
+
+# The libraries the cross builds link, installed for the phone's architecture beside this
+# machine's own. On a machine that has this machine's SDL2 set already, apt finds no solution
+# for the foreign one unless it is told which JACK library to take (SDL2_mixer's FluidSynth takes
+# either of two, and apt does not find by itself the one that serves both architectures).
+cross_libraries=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgtest-dev libjack-jackd2-0)
+cross_arches=(arm64)
+for extra in "$@"; do
+  case "$extra" in
+    armhf) cross_arches+=(armhf); packages+=(g++-arm-linux-gnueabihf) ;;
+    *) echo "setup: unknown extra architecture '$extra' (known: armhf)" >&2; exit 2 ;;
+  esac
+done
+
+# Installed for this machine (or for every architecture), or, given name:arch, for that one.
+# dpkg-query lists a library once per installed architecture, so a plain "is it installed"
+# would also answer yes for a foreign architecture's copy alone.
+native_arch=$(dpkg --print-architecture)
+installed() {
+  local name=${1%%:*} arch=$native_arch found
+  [ "$name" = "$1" ] || arch=${1#*:}
+  found=$(dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$name" 2>/dev/null || true)
+  grep -Eq "^installed ($arch|all)\$" <<<"$found"
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+  installed "$p" || missing+=("$p")
+done
+new_arches=()
+for arch in "${cross_arches[@]}"; do
+  if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    new_arches+=("$arch")
   fi
+  for p in "${cross_libraries[@]}"; do
+    installed "$p:$arch" || missing+=("$p:$arch")
+  done
 done
 
 sudo=""
@@ -46,6 +83,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: these packages are missing and this user cannot install them: ${missing[*]}" >&2
     exit 1
   fi
+  for arch in "${new_arches[@]}"; do
+    echo "setup: adding the $arch architecture (multiarch) for the cross builds"
+    $sudo dpkg --add-architecture "$arch"
+  done
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

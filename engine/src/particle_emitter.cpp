@@ -134,8 +134,13 @@ void ParticleEmitter::emitOne() {
     Particle p{};
     p.life = std::max(0.0001f, variation(random, d.lifespan, d.lifespanVariance));
     p.emitPoint = source;
-    p.position = source + Vec2(d.sourcePositionVariance.x * random.randomMinus1To1(),
-                               d.sourcePositionVariance.y * random.randomMinus1To1());
+    // x drawn before y, each in a statement of its own: as two arguments of one call they would
+    // be drawn in the compiler's order (GCC on x86-64 takes y first, clang and arm64 x), and a
+    // seed would scatter the particles differently on the phone. The braced lists below are
+    // evaluated in order anyway.
+    const float offsetX = d.sourcePositionVariance.x * random.randomMinus1To1();
+    const float offsetY = d.sourcePositionVariance.y * random.randomMinus1To1();
+    p.position = source + Vec2(offsetX, offsetY);
     const Color4F start = clamped({variation(random, d.startColor.r, d.startColorVariance.r),
                                    variation(random, d.startColor.g, d.startColorVariance.g),
                                    variation(random, d.startColor.b, d.startColorVariance.b),

@@ -248,14 +248,30 @@ private:
         hands_->wait(random_.between(1, 12));
     }
 
+    // Each draw is a statement of its own, in the order written: the arguments of one call are
+    // evaluated in the compiler's order, which differs between builds (see MonkeyRandom).
     void playKind(int kind, const ScreenLook& look) {
         MonkeyHands& hands = *hands_;
         switch (kind) {
         case kTap: hands.tap(aim(look)); break;
-        case kLongPress: hands.press(aim(look), random_.between(40, 150)); break;
-        case kFastDrag: hands.drag(aim(look), aim(look), random_.between(4, 15)); break;
-        case kSlowDrag: hands.drag(aim(look), aim(look), random_.between(45, 150)); break;
-        case kRub: hands.rub(aim(look), static_cast<float>(random_.between(15, 70)), random_.between(30, 120)); break;
+        case kLongPress: {
+            const engine::Vec2 at = aim(look);
+            hands.press(at, random_.between(40, 150));
+            break;
+        }
+        case kFastDrag:
+        case kSlowDrag: {
+            const engine::Vec2 from = aim(look);
+            const engine::Vec2 to = aim(look);
+            hands.drag(from, to, kind == kFastDrag ? random_.between(4, 15) : random_.between(45, 150));
+            break;
+        }
+        case kRub: {
+            const engine::Vec2 at = aim(look);
+            const int reach = random_.between(15, 70);
+            hands.rub(at, static_cast<float>(reach), random_.between(30, 120));
+            break;
+        }
         case kTwoTaps:
             hands.tap(aim(look));
             hands.wait(random_.between(1, 6));
@@ -293,8 +309,9 @@ private:
     // The tool's working end is somewhere near the finger: under it, or a guess on a small grid.
     engine::Vec2 toolGuess() {
         if (random_.chance(0.4)) return {};
-        return engine::Vec2(kToolOffsetStep * static_cast<float>(random_.between(-kToolOffsetSteps, kToolOffsetSteps)),
-                            kToolOffsetStep * static_cast<float>(random_.between(-kToolOffsetSteps, kToolOffsetSteps)));
+        const int across = random_.between(-kToolOffsetSteps, kToolOffsetSteps);
+        const int up = random_.between(-kToolOffsetSteps, kToolOffsetSteps);
+        return engine::Vec2(kToolOffsetStep * static_cast<float>(across), kToolOffsetStep * static_cast<float>(up));
     }
 
     // Does what the hints show, roughly: picks up what is ringed or marked, carries it where

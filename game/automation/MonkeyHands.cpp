@@ -15,7 +15,10 @@ constexpr float kScreenHeight = 768;
 
 // --- MonkeyRandom ---------------------------------------------------------------------------------
 // Drawn from the raw 64-bit output with plain arithmetic (not the library's distributions), so
-// a seed plays the same on every standard library.
+// a seed plays the same on every standard library. Two draws never share one call's arguments:
+// the order in which those are evaluated is the compiler's (GCC on x86-64 takes the last one
+// first, clang and GCC on arm64 the first), and a point's x would be drawn second on one build
+// and first on another.
 
 int MonkeyRandom::between(int low, int high) {
     if (high <= low) return low;
@@ -48,13 +51,15 @@ engine::Vec2 MonkeyRandom::pointIn(engine::Rect box) {
     const float left = std::max(box.minX(), 0.0f), right = std::min(box.maxX(), kScreenWidth - 1);
     const float bottom = std::max(box.minY(), 0.0f), top = std::min(box.maxY(), kScreenHeight - 1);
     if (right < left || top < bottom) return onScreenPoint(engine::Vec2(box.midX(), box.midY()));
-    return onScreenPoint(engine::Vec2(static_cast<float>(between(static_cast<int>(left), static_cast<int>(right))),
-                                      static_cast<float>(between(static_cast<int>(bottom), static_cast<int>(top)))));
+    const int x = between(static_cast<int>(left), static_cast<int>(right));
+    const int y = between(static_cast<int>(bottom), static_cast<int>(top));
+    return onScreenPoint(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
 engine::Vec2 MonkeyRandom::anywhere() {
-    return engine::Vec2(static_cast<float>(between(0, static_cast<int>(kScreenWidth) - 1)),
-                        static_cast<float>(between(0, static_cast<int>(kScreenHeight) - 1)));
+    const int x = between(0, static_cast<int>(kScreenWidth) - 1);
+    const int y = between(0, static_cast<int>(kScreenHeight) - 1);
+    return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
 // --- MonkeyHands ----------------------------------------------------------------------------------
@@ -96,8 +101,9 @@ void MonkeyHands::scrub(engine::Vec2 at, float reach, int frames) {
     // Back and forth across the point, a new turn every few frames, as a hand rubs.
     const int reachPoints = std::max(1, static_cast<int>(reach));
     for (int done = 0; done < frames && !session_.hasEnded();) {
-        const engine::Vec2 to(at.x + static_cast<float>(random_.between(-reachPoints, reachPoints)),
-                              at.y + static_cast<float>(random_.between(-reachPoints / 2, reachPoints / 2)));
+        const int across = random_.between(-reachPoints, reachPoints);  // x first (see MonkeyRandom)
+        const int up = random_.between(-reachPoints / 2, reachPoints / 2);
+        const engine::Vec2 to(at.x + static_cast<float>(across), at.y + static_cast<float>(up));
         const int stroke = random_.between(2, 6);
         slide(to, stroke);
         done += stroke;

@@ -1,6 +1,7 @@
 // Particle definitions (our plist parser) and emitter behaviour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -204,6 +205,41 @@ TEST_F(ParticlesTest, AMissingTextureSimulatesButDrawsNothing) {
     game->runner().buildDrawList(list);
     EXPECT_TRUE(list.vertices().empty());
     EXPECT_EQ(emitter->startColor().g, 1.0f);
+}
+
+// A seed places the particles alike on every build: the scatter round the source is drawn x
+// first (a call's arguments are evaluated in the compiler's own order, which differs between
+// GCC on x86-64 and clang or arm64).
+TEST_F(ParticlesTest, ASeedScattersFromTheSourceXFirst) {
+    assets.writePng("dot.png", 2, 2);
+    ParticleDefinition scatter;
+    scatter.maxParticles = 60;  // one a frame
+    scatter.lifespan = 1.0f;
+    scatter.speed = 0.0f;
+    scatter.sourcePositionVariance = Vec2(100, 0);  // a y draw that moves nothing
+    scatter.startSize = 2.0f;
+    scatter.textureFileName = "dot.png";
+    Layer* layer = runLayer();
+    ParticleEmitter* emitter = ParticleEmitter::createWithDefinition(scatter);
+    emitter->setPosition(Vec2(300, 200));
+    layer->addChild(emitter);
+    Random expected;
+    for (std::uint32_t seed : {5u, 6u, 7u}) {
+        game->runner().random().seed(seed);
+        expected.seed(seed);
+        emitter->start();
+        frames(1);
+        ASSERT_EQ(emitter->particleCount(), 1u);
+        DrawList list;
+        game->runner().buildDrawList(list);
+        ASSERT_EQ(list.vertices().size(), 6u);
+        float minX = list.vertices()[0].x, maxX = minX;
+        for (const DrawVertex& v : list.vertices()) {
+            minX = std::min(minX, v.x);
+            maxX = std::max(maxX, v.x);
+        }
+        EXPECT_NEAR((minX + maxX) / 2, 300 + 100 * expected.randomMinus1To1(), 0.01) << "seed " << seed;
+    }
 }
 
 }  // namespace

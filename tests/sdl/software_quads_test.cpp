@@ -138,6 +138,10 @@ TEST(SoftwareQuads, FlatOffLimitsOrNotFiniteQuadsDrawNothing) {
     EXPECT_EQ(target.pixels, before);
     const PixelRows huge{picture.pixels.data(), sdl::kLargestSoftwarePicture + 1, 1, 4};
     EXPECT_FALSE(sdl::drawAffineQuad(target.rows(), huge, quadAt(0, 0, 4, 0, 0, 4)));
+    // Rows that do not start on a pixel (a pitch of whole pixels and a half) are not walked.
+    const PixelRows ragged{target.pixels.data(), 7, 7, 7 * 4 + 2};
+    EXPECT_FALSE(sdl::drawAffineQuad(ragged, picture.rows(), quadAt(0, 0, 4, 0, 0, 4)));
+    EXPECT_EQ(target.pixels, before);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "sdl/surface_rows.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -28,8 +29,7 @@ std::string readText(const std::string& path) {
 
 engine::Color4B pixelOf(SDL_Surface* s, Vec2 design) {
     const Vec2 p = sdltest::toPixel(design, engine::Size(static_cast<float>(s->w), static_cast<float>(s->h)));
-    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(p.y) * s->pitch;
-    const Uint32 v = reinterpret_cast<const Uint32*>(row)[static_cast<int>(p.x)];
+    const Uint32 v = sdl::surfaceRow(s, static_cast<int>(p.y))[static_cast<int>(p.x)];
     return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v), 255};
 }
 
@@ -60,7 +60,7 @@ TEST(DesktopWindow, TestSceneRunsInARealWindowUnderAVirtualXServer) {
     std::set<Uint32> colours;
     for (int y = 0; y < s->h; y += 8) {
         for (int x = 0; x < s->w; x += 8) {
-            colours.insert(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x]);
+            colours.insert(sdl::surfaceRow(s, y)[x]);
         }
     }
     EXPECT_GT(colours.size(), 10u) << "the screenshot is blank";

@@ -23,7 +23,7 @@ jobs=${NESTSWEEP_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 log() { echo "web-deps: $*" >&2; }
 fail() { log "$*"; exit 1; }
 
-for tool in emcmake emcc cmake ninja apt-get dpkg-source dpkg-query; do
+for tool in emcmake emcc cmake ninja apt-get dpkg dpkg-source dpkg-query; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing: run scripts/setup.sh"
 done
 # Debian's emscripten runs its JavaScript tools with the system's node modules.
@@ -38,11 +38,15 @@ packages=(
   "libsdl2-mixer libsdl2-mixer-dev"
 )
 
+# The lookups name this machine's own architecture: with multiarch on (the arm64 cross build
+# installs the arm64 SDL2 family beside it) an unqualified name matches every installed
+# architecture and dpkg-query prints each one's version, run together.
+host_arch=$(dpkg --print-architecture)
 declare -A version
 for entry in "${packages[@]}"; do
   read -r source dev <<<"$entry"
-  v=$(dpkg-query -W -f='${source:Version}' "$dev" 2>/dev/null || true)
-  [ -n "$v" ] || fail "$dev is not installed (its version picks the $source sources): run scripts/setup.sh"
+  v=$(dpkg-query -W -f='${source:Version}' "$dev:$host_arch" 2>/dev/null || true)
+  [ -n "$v" ] || fail "$dev:$host_arch is not installed (its version picks the $source sources): run scripts/setup.sh"
   version[$source]=$v
 done
 em_version=$(emcc -dumpversion 2>/dev/null || true)

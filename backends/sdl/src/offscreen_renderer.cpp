@@ -11,6 +11,7 @@
 #include "sdl/sdl_font_renderer.h"
 #include "sdl/sdl_image_source.h"
 #include "sdl/sdl_render_device.h"
+#include "sdl/surface_rows.h"
 #include "sdl_use.h"
 
 namespace sdl {
@@ -88,9 +89,7 @@ bool OffscreenRenderer::saveScreenshot(const std::string& path) const {
 
 engine::Color4B OffscreenRenderer::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 255};
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * surface_->pitch);
-    const Uint32 p = row[x];
+    const Uint32 p = surfaceRow(surface_, y)[x];
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
             static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
 }
@@ -108,8 +107,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
     if (ok) {
         // A window's back buffer may carry any alpha; a screenshot is opaque.
         for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) +
-                                                  static_cast<std::ptrdiff_t>(y) * shot->pitch);
+            Uint32* row = surfaceRow(shot, y);
             for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
         }
         ok = IMG_SavePNG(shot, path.c_str()) == 0;

@@ -11,6 +11,7 @@
 
 #include "engine/log.h"
 #include "font_files.h"
+#include "sdl/surface_rows.h"
 #include "sdl_use.h"
 #include "text_effects.h"
 #include "text_layout.h"
@@ -48,8 +49,7 @@ void stampLine(const SDL_Surface* line, int x0, int y0, Mask& mask) {
     for (int y = 0; y < line->h; ++y) {
         const int my = y0 + y;
         if (my < 0 || my >= mask.height) continue;
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(line->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * line->pitch);
+        const Uint32* row = surfaceRow(line, y);
         for (int x = 0; x < line->w; ++x) {
             const int mx = x0 + x;
             if (mx < 0 || mx >= mask.width) continue;

@@ -13,6 +13,7 @@
 #include "engine/texture.h"
 #include "sdl/sdl_font_renderer.h"
 #include "sdl/sdl_image_source.h"
+#include "sdl/surface_rows.h"
 #include "software_quads.h"
 
 namespace sdl {
@@ -25,8 +26,7 @@ std::uint64_t nextHandle = 0;
 
 bool allOpaque(const SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const Uint32* row = surfaceRow(surface, y);
         for (int x = 0; x < surface->w; ++x) {
             if ((row[x] >> 24) != 0xFFu) return false;
         }

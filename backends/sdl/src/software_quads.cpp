@@ -103,10 +103,10 @@ struct Span {
     std::int64_t dx, dy;  // per output pixel
 };
 
+// Pixel (x, y) of a buffer whose pitch is whole pixels (drawAffineQuad checks), so rows step
+// in pixels and no byte address is cast up to a 32-bit one.
 const std::uint32_t* texel(const PixelRows& picture, std::int64_t x, std::int64_t y) {
-    return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(picture.pixels) +
-                                                  (y >> 32) * picture.pitch) +
-           (x >> 32);
+    return picture.pixels + (y >> 32) * (picture.pitch / 4) + (x >> 32);
 }
 
 bool inside(const PixelRows& picture, std::int64_t x, std::int64_t y) {
@@ -226,7 +226,8 @@ bool finite(const AffineQuad& q) {
 
 bool drawAffineQuad(const PixelRows& target, const PixelRows& picture, const AffineQuad& q) {
     if (!target.pixels || !picture.pixels || target.width <= 0 || target.height <= 0 || picture.width <= 0 ||
-        picture.height <= 0 || picture.width > kLargestSoftwarePicture || picture.height > kLargestSoftwarePicture) {
+        picture.height <= 0 || picture.width > kLargestSoftwarePicture || picture.height > kLargestSoftwarePicture ||
+        target.pitch % 4 != 0 || picture.pitch % 4 != 0) {
         return false;
     }
     if (!finite(q)) return true;
@@ -252,7 +253,6 @@ bool drawAffineQuad(const PixelRows& target, const PixelRows& picture, const Aff
     const double bottom = *std::max_element(ys, ys + 4);
     const int firstRow = static_cast<int>(std::floor(std::clamp(top, 0.0, static_cast<double>(target.height))));
     const int endRow = static_cast<int>(std::ceil(std::clamp(bottom + 1.0, 0.0, static_cast<double>(target.height))));
-    auto* rows = reinterpret_cast<std::uint8_t*>(target.pixels);
     for (int row = firstRow; row < endRow; ++row) {
         const double cy = row + 0.5;
         double from = 0.5;
@@ -267,7 +267,7 @@ bool drawAffineQuad(const PixelRows& target, const PixelRows& picture, const Aff
         if (end <= first) continue;
         const double cx = first + 0.5;
         Span span;
-        span.out = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(row) * target.pitch) + first;
+        span.out = target.pixels + static_cast<std::ptrdiff_t>(row) * (target.pitch / 4) + first;
         span.count = end - first;
         if (!toFixed(u0 + udx * cx + udy * cy, span.x) || !toFixed(v0 + vdx * cx + vdy * cy, span.y) ||
             !toFixed(udx, span.dx) || !toFixed(vdx, span.dy)) {

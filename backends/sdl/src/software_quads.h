@@ -11,7 +11,7 @@
 
 namespace sdl {
 
-/// 32-bit ARGB8888 pixels, rows `pitch` bytes apart, first row at the top.
+/// 32-bit ARGB8888 pixels, rows `pitch` bytes apart (a whole number of pixels), first row at the top.
 struct PixelRows {
     std::uint32_t* pixels = nullptr;
     int width = 0;
@@ -41,8 +41,9 @@ inline constexpr int kLargestSoftwarePicture = 1 << 15;
 
 /// Draws `quad` from `picture` into `target`, clipped to it. A pixel is covered when its centre
 /// lies inside the parallelogram (the far edges excluded, so neighbours sharing an edge do not
-/// both draw it). False (nothing drawn) for a picture larger than kLargestSoftwarePicture or a
-/// buffer that is empty; a flat quad draws nothing and answers true.
+/// both draw it). False (nothing drawn) for a picture larger than kLargestSoftwarePicture, a
+/// buffer that is empty or one whose pitch is not a whole number of pixels; a flat quad draws
+/// nothing and answers true.
 bool drawAffineQuad(const PixelRows& target, const PixelRows& picture, const AffineQuad& quad);
 
 }  // namespace sdl

@@ -33,7 +33,10 @@ jclass callLogClass = nullptr;
 std::mutex jvmOutputMutex;
 std::string jvmOutput;  // everything the JVM itself printed (its -Xcheck:jni warnings)
 
-extern "C" jint captureJvmOutput(FILE* stream, const char* format, va_list args) {
+// The JVM's vfprintf hook: the JVM's own format and arguments, passed on as they came (the
+// attribute tells the compiler so, which checks the calls, not this pass-through).
+extern "C" __attribute__((format(printf, 2, 0))) jint captureJvmOutput(FILE* stream, const char* format,
+                                                                      va_list args) {
     char line[2048];
     va_list copy;
     va_copy(copy, args);

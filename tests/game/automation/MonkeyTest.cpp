@@ -10,6 +10,7 @@
 #include "state/Globals.h"
 #include "automation/FrontEnd.h"
 #include "automation/Monkey.h"
+#include "automation/MonkeyHands.h"
 #include "automation/MonkeyInvariants.h"
 #include "automation/ScriptRunner.h"
 #include "engine/actions.h"
@@ -51,6 +52,23 @@ TEST(Monkey, ASeedPlaysTheSameRunTwice) {
     EXPECT_FALSE(first.rooms.empty()) << "400 events reach a room:\n" << first.describe();
     EXPECT_EQ(withoutWallTime(first), withoutWallTime(second));
     EXPECT_DOUBLE_EQ(first.gameSeconds, second.gameSeconds);
+}
+
+// A point is drawn x first on every build (the arguments of one call are evaluated in the
+// compiler's own order, which differs between GCC on x86-64 and clang or arm64), so a seed that
+// fails in CI plays the same on the phone's CPU.
+TEST(MonkeyRandom, APointIsDrawnXFirstOnEveryBuild) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        automation::MonkeyRandom random(seed), twin(seed);
+        const engine::Vec2 anywhere = random.anywhere();
+        const int anywhereX = twin.between(0, 1365);
+        const int anywhereY = twin.between(0, 767);
+        EXPECT_EQ(anywhere, engine::Vec2(static_cast<float>(anywhereX), static_cast<float>(anywhereY))) << seed;
+        const engine::Vec2 inBox = random.pointIn(engine::Rect(100, 200, 300, 400));
+        const int boxX = twin.between(100, 400);
+        const int boxY = twin.between(200, 600);
+        EXPECT_EQ(inBox, engine::Vec2(static_cast<float>(boxX), static_cast<float>(boxY))) << seed;
+    }
 }
 
 // --- Each invariant and its fault ---------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "sdl/surface_rows.h"
 #include "testkit/temporary_folder.h"
 
 namespace {
@@ -28,8 +29,7 @@ struct Pixel {
 Pixel pixelAt(SDL_Surface* s, float x, float y) {
     const int px = static_cast<int>(x);
     const int py = s->h - 1 - static_cast<int>(y);
-    const auto* row = static_cast<const Uint8*>(s->pixels) + py * s->pitch;
-    const Uint32 v = reinterpret_cast<const Uint32*>(row)[px];
+    const Uint32 v = sdl::surfaceRow(s, py)[px];
     return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
 }
 
@@ -80,7 +80,7 @@ TEST(GameWindow, OpensOnTheStartupLoadingScreenUnderAVirtualXServer) {
     std::set<Uint32> colours;
     for (int y = 0; y < s->h; y += 8) {
         for (int x = 0; x < s->w; x += 8) {
-            colours.insert(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x]);
+            colours.insert(sdl::surfaceRow(s, y)[x]);
         }
     }
     EXPECT_GT(colours.size(), 50u) << "the window's frame is blank";

@@ -25,7 +25,8 @@ Interface* orOwn(Interface* given, std::unique_ptr<Interface>& own, Args&&... ar
 
 }  // namespace
 
-Runner::Runner(const RunnerConfig& config) : designSize_(config.designSize) {
+Runner::Runner(const RunnerConfig& config)
+    : preloadSecondsPerStep_(config.preloadSecondsPerStep), designSize_(config.designSize) {
     Runner* expected = nullptr;
     if (!instance_.compare_exchange_strong(expected, this)) {
         throw std::logic_error("engine: a second Runner was created while one exists");
@@ -37,6 +38,7 @@ Runner::Runner(const RunnerConfig& config) : designSize_(config.designSize) {
     views_ = orOwn<ViewFactory, NullViewFactory>(config.views, ownViews_, config.designSize);
     files_.setAssetRoots(config.assetRoots);
     textures_ = std::make_unique<TextureCache>(*images_);
+    preloader_ = std::make_unique<PicturePreloader>(files_, *textures_, *images_, *renderer_);
     settings_ = std::make_unique<Settings>(config.settingsFolder);
     audio_ = std::make_unique<Audio>(*audioDevice_, files_);
 }
@@ -56,6 +58,8 @@ Runner::~Runner() {
     pool_.drain();
     if (view_) view_->release();
     view_ = nullptr;
+    preloader_.reset();
+    pool_.drain();
     textures_->clear();
     pool_.drain();
     instance_.store(nullptr);
@@ -185,6 +189,7 @@ void Runner::step(float dt) {
     if (fade_.active) advanceFade(static_cast<double>(dt));
     actions_.update(dt);
     scheduler_.update(dt);
+    if (preloadSecondsPerStep_ > 0) preloader_->advance(preloadSecondsPerStep_);
     pool_.drain();
 }
 

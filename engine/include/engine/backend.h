@@ -13,6 +13,7 @@
 namespace engine {
 
 class DrawList;
+class Texture;
 class View;
 
 /// Decoded pixels, RGBA8, rows from the top.
@@ -31,6 +32,16 @@ public:
     virtual bool readImageSize(const std::string& fullPath, int& width, int& height) = 0;
     /// Decodes the picture at `fullPath`; false when it cannot.
     virtual bool decodeImage(const std::string& fullPath, Image& out) = 0;
+    /// Does about `budgetSeconds` of the work of reading the picture at `fullPath` ahead of
+    /// readImageSize, so that the read, when it comes, finds the work done (the picture
+    /// preloader calls it a slice a frame). True when nothing is left to do (the picture is
+    /// read, or found unreadable: readImageSize then says so); false when more slices are
+    /// needed. The default has nothing to do: a source whose reads are cheap.
+    virtual bool readAhead(const std::string& fullPath, double budgetSeconds) {
+        (void)fullPath;
+        (void)budgetSeconds;
+        return true;
+    }
 };
 
 /// Measures and rasterises text.
@@ -54,6 +65,9 @@ public:
     /// (picture path or text style) and cached under Texture::deviceHandle / deviceVersion.
     /// Pictures must be drawn premultiplied (premultiply straight images when loading them).
     virtual void drawFrame(const DrawList& list) = 0;
+    /// Makes the device's copy of a picture texture now instead of at its first draw (the
+    /// picture preloader calls it one picture at a time). The default makes nothing.
+    virtual void prepareTexture(const Texture& texture) { (void)texture; }
 };
 
 /// Plays sound files (given by full path; the audio facade has resolved them).

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # desktop backend
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # pictures decoded a slice a frame (libpng's progressive reader)
+  libpng-dev
   # the window's OpenGL renderer under a virtual X server (software rasteriser)
   libgl1-mesa-dri
   # asset pack generator: drawing, sound synthesis and encoding, fallback font

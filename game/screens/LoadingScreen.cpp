@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "rooms/common/LayerListeners.h"
+#include "screens/ScenePictures.h"
 #include "screens/ScreenKit.h"
 
 namespace {
@@ -56,6 +57,7 @@ bool LoadingScreen::init() {
     AdHarbor::showInterstitialAds();
 
     buildScene();
+    nextRoomPictures = engine::Runner::instance()->preloader().preload(screens::roomPictures(WhichLevel));
 
     // The "jump" is a move of no duration (eased, which a zero-length move does not show).
     titleSprite->runAction(engine::Sequence::create({

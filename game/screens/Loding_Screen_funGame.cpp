@@ -70,8 +70,8 @@ bool Loding_Screen_funGame::init() {
     }
 
     buildScene();
-    // The title, the level selection, the room loading screen and the popup open at a press,
-    // with no time to read their pictures then: they are read while this screen counts.
+    // The title, the level selection and the room loading screen open at a press, with no time
+    // to read their pictures then: they are read while this screen counts.
     runner->preloader().preloadForRun(screens::frontEndPictures());
 
     barFrame->runAction(engine::Sequence::create({

@@ -12,8 +12,8 @@
 
 namespace screens {
 
-/// The title, the level selection, the room loading screen and the exit popup: the screens a
-/// button opens at once, read at start-up and kept for the run.
+/// The title, the level selection and the room loading screen: the screens a button opens at
+/// once, read at start-up and kept for the run (the exit popup opens over a room: on its list).
 const std::vector<std::string>& frontEndPictures();
 
 /// Everything room `number` (1..8) may show, its close-ups, HUD, hints, panel and popup

@@ -6,8 +6,9 @@ when they change, so the lists name what the code names and nothing has to be ke
 - a room: the string literals ending in .png, .jpg or .plist in its own sources (the files of
   rooms/ named after its class in the room table, less "Cleaning": BathRoomCleaning ->
   rooms/BathRoom*), in rooms/common/ (frame, HUD, hints, panel) and in the exit popup;
-- the front end: the literals of the title, the level selection, the room loading screen, the
-  exit popup and the kit they share (the start-up screen builds itself at launch).
+- the front end: the literals of the title, the level selection, the room loading screen and
+  the kit they share (the start-up screen builds itself at launch; the exit popup opens only
+  over a room, whose list has it).
 
 A literal with a printf conversion (%d, %02d, %s) stands for every manifest name it matches;
 a literal that no manifest line names is left out (it names no file of the pack).
@@ -23,7 +24,7 @@ SOURCE_EXT = (".cpp", ".h")
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'', re.S)
 CONVERSION = re.compile(r"%[-+ #0]*\d*(?:hh|h|ll|l|z)?[diuxXs]")
 ROOM_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"(\w+)Cleaning"')
-FRONT_END = ("MainScreen", "LevelScreen", "LoadingScreen", "Exitpopup", "ScreenKit")
+FRONT_END = ("MainScreen", "LevelScreen", "LoadingScreen", "ScreenKit")
 
 
 def literals(paths):

@@ -55,8 +55,16 @@ double statusMiB(const char* key) {
     return value;
 }
 
-double residentMiB() { return statusMiB("VmRSS"); }
-double peakMiB() { return statusMiB("VmHWM"); }
+double sampledPeak = 0;  // the largest VmRSS read so far
+
+double residentMiB() {
+    const double now = statusMiB("VmRSS");
+    sampledPeak = std::max(sampledPeak, now);
+    return now;
+}
+// The kernel's high-water mark is brought up to date now and then, so a resident set read in
+// between can stand above it: the peak is the larger of the two.
+double peakMiB() { return std::max(statusMiB("VmHWM"), sampledPeak); }
 double heapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 // Least-squares slope of y over x.
@@ -152,6 +160,7 @@ int main(int argc, char** argv) {
             }
             SDL_RenderPresent(renderer);
             SDL_PumpEvents();
+            if (frame % 60 == 0) residentMiB();  // a sample a second of play
         });
         std::string error;
         const double start = bench::now();

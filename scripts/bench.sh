@@ -51,12 +51,12 @@ fi
 
 if wants frame; then
     echo "== every frame of a drawn playthrough (software renderer, 1366 x 768, one core) and the plain-SDL yardstick"
-    record pin quiet "$bin/bench/game_frame_bench"
+    record quiet pin "$bin/bench/game_frame_bench"
 fi
 
 if wants before; then
     echo "== the same playthrough with no picture read ahead (the frames before that change)"
-    record pin quiet "$bin/bench/game_frame_bench" --without-preload
+    record quiet pin "$bin/bench/game_frame_bench" --without-preload
 fi
 
 if wants startup; then
@@ -73,11 +73,11 @@ fi
 
 if wants window && command -v xvfb-run >/dev/null 2>&1; then
     echo "== the window (OpenGL on Mesa under Xvfb): resident memory over the bot's playthrough, drawn every frame"
-    record xwindow quiet "$bin/bench/window_bench" --playthrough
+    record quiet xwindow "$bin/bench/window_bench" --playthrough
     echo "== the window: resident memory over 100 scene changes"
-    record xwindow quiet "$bin/bench/window_bench" --changes 100
+    record quiet xwindow "$bin/bench/window_bench" --changes 100
     echo "== the window: the plain-SDL yardstick on its OpenGL renderer, at moments of the playthrough"
-    record xwindow quiet "$bin/bench/window_bench" --yardstick
+    record quiet xwindow "$bin/bench/window_bench" --yardstick
 fi
 
 if wants size; then

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "frame_figures.h"
@@ -39,6 +41,17 @@ std::vector<std::uint32_t> readFrame(SDL_Renderer* renderer) {
     return pixels;
 }
 
+// Writes a frame as a BMP (SDL's own writer: no picture library needed).
+void saveFrame(const std::vector<std::uint32_t>& pixels, int width, const std::string& path) {
+    if (pixels.empty() || width <= 0) return;
+    const int height = static_cast<int>(pixels.size() / static_cast<std::size_t>(width));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
+                                                              32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SaveBMP(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 YardstickResult measureYardstick(const engine::DrawList& list, sdl::SdlRenderDevice& device, SDL_Renderer* renderer,
@@ -54,7 +67,16 @@ YardstickResult measureYardstick(const engine::DrawList& list, sdl::SdlRenderDev
     result.rawTriangles = raw.geometryTriangles();
     raw.draw();
     finish(renderer);
-    result.difference = compareFrames(engineFrame, readFrame(renderer), outputWidth(renderer));
+    const std::vector<std::uint32_t> rawFrame = readFrame(renderer);
+    result.difference = compareFrames(engineFrame, rawFrame, outputWidth(renderer));
+    // To see where two frames disagree: NESTSWEEP_YARDSTICK_DUMP=DIR keeps both of each moment
+    // that does not match.
+    if (const char* dump = std::getenv("NESTSWEEP_YARDSTICK_DUMP"); dump && !result.difference.matches()) {
+        static int dumped = 0;
+        const std::string stem = std::string(dump) + "/moment" + std::to_string(++dumped);
+        saveFrame(engineFrame, outputWidth(renderer), stem + "-engine.bmp");
+        saveFrame(rawFrame, outputWidth(renderer), stem + "-raw.bmp");
+    }
 
     std::vector<double> engineMs;
     std::vector<double> rawMs;

@@ -42,8 +42,9 @@ bool endsWith(const std::string& name, const char* suffix) {
 
 }  // namespace
 
-PicturePreloader::PicturePreloader(Files& files, TextureCache& textures, ImageSource& images, RenderDevice& renderer)
-    : files_(files), textures_(textures), images_(images), renderer_(renderer) {}
+PicturePreloader::PicturePreloader(Files& files, TextureCache& textures, ImageSource& images, RenderDevice& renderer,
+                                   double secondsPerStep)
+    : files_(files), textures_(textures), images_(images), renderer_(renderer), secondsPerStep_(secondsPerStep) {}
 
 PicturePreloader::~PicturePreloader() {
     for (Texture* texture : forRun_) texture->release();
@@ -54,6 +55,7 @@ void PicturePreloader::preloadForRun(const std::vector<std::string>& names) { en
 
 PictureHold PicturePreloader::preload(const std::vector<std::string>& names) {
     PictureHold hold;
+    if (secondsPerStep_ <= 0) return hold;
     hold.state_ = std::make_shared<PictureHold::State>();
     holds_.push_back(hold.state_);
     enqueue(names, hold.state_, false);
@@ -62,6 +64,7 @@ PictureHold PicturePreloader::preload(const std::vector<std::string>& names) {
 
 void PicturePreloader::enqueue(const std::vector<std::string>& names, const std::shared_ptr<PictureHold::State>& hold,
                                bool forRun) {
+    if (secondsPerStep_ <= 0) return;  // nothing would ever be read
     for (const std::string& name : names) {
         Request request;
         request.name = name;

@@ -38,7 +38,7 @@ Runner::Runner(const RunnerConfig& config)
     views_ = orOwn<ViewFactory, NullViewFactory>(config.views, ownViews_, config.designSize);
     files_.setAssetRoots(config.assetRoots);
     textures_ = std::make_unique<TextureCache>(*images_);
-    preloader_ = std::make_unique<PicturePreloader>(files_, *textures_, *images_, *renderer_);
+    preloader_ = std::make_unique<PicturePreloader>(files_, *textures_, *images_, *renderer_, preloadSecondsPerStep_);
     settings_ = std::make_unique<Settings>(config.settingsFolder);
     audio_ = std::make_unique<Audio>(*audioDevice_, files_);
 }
@@ -189,7 +189,7 @@ void Runner::step(float dt) {
     if (fade_.active) advanceFade(static_cast<double>(dt));
     actions_.update(dt);
     scheduler_.update(dt);
-    if (preloadSecondsPerStep_ > 0) preloader_->advance(preloadSecondsPerStep_);
+    preloader_->step();
     pool_.drain();
 }
 

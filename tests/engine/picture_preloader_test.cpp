@@ -121,6 +121,16 @@ TEST_F(PicturePreloaderTest, AParticleFileQueuesItsPictureAndMissingNamesAreSkip
     EXPECT_TRUE(game->runner().files().missingFiles().empty());
 }
 
+TEST_F(PicturePreloaderTest, OneGivenNoTimeKeepsNothingWaiting) {
+    engine::PicturePreloader idle(game->runner().files(), cache, images, device, 0.0);
+    const engine::PictureHold hold = idle.preload({"a.png"});
+    idle.preloadForRun({"b.png"});
+    idle.step();
+    EXPECT_FALSE(hold.holds());
+    EXPECT_EQ(idle.pending(), 0u);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
 TEST_F(PicturePreloaderTest, TheRunnerReadsAheadEveryStep) {
     engine::Runner& runner = game->runner();
     runner.preloader().preloadForRun({"a.png"});

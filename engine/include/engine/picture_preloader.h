@@ -49,7 +49,10 @@ private:
 class PicturePreloader {
 public:
     /// None is owned; all must outlive the preloader (the Runner owns one, built from its own).
-    PicturePreloader(Files& files, TextureCache& textures, ImageSource& images, RenderDevice& renderer);
+    /// `secondsPerStep` is what step() spends; 0 or less: nothing is read ahead, and nothing
+    /// asked for is kept waiting (preload gives an empty hold).
+    PicturePreloader(Files& files, TextureCache& textures, ImageSource& images, RenderDevice& renderer,
+                     double secondsPerStep = 0.005);
     PicturePreloader(const PicturePreloader&) = delete;
     PicturePreloader& operator=(const PicturePreloader&) = delete;
     /// Lets every picture go (the run's too).
@@ -62,10 +65,14 @@ public:
     /// Queues pictures (as preloadForRun); they stay while the returned hold lives.
     PictureHold preload(const std::vector<std::string>& names);
 
-    /// Does queued work for about `budgetSeconds` (one slice at least, when there is work); the
-    /// runner calls it once a step. Names that are not found are skipped without a word (the
-    /// game's own load says so, if it ever asks for them).
+    /// Does queued work for about `budgetSeconds` (one slice at least, when there is work).
+    /// Names that are not found are skipped without a word (the game's own load says so, if it
+    /// ever asks for them).
     void advance(double budgetSeconds);
+    /// advance() by the seconds a step is given; the runner calls it once a step.
+    void step() {
+        if (secondsPerStep_ > 0) advance(secondsPerStep_);
+    }
     /// Pictures queued and not yet done.
     std::size_t pending() const { return queue_.size(); }
     /// Pictures held now (for the run and by holds).
@@ -90,6 +97,7 @@ private:
     TextureCache& textures_;
     ImageSource& images_;
     RenderDevice& renderer_;
+    double secondsPerStep_;
     std::deque<Request> queue_;
     std::vector<Texture*> forRun_;  // one reference each
     std::vector<std::weak_ptr<PictureHold::State>> holds_;

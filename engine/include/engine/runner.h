@@ -183,8 +183,8 @@ private:
     Files files_;
     Random random_;
     std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<PicturePreloader> preloader_;
     double preloadSecondsPerStep_;
+    std::unique_ptr<PicturePreloader> preloader_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Audio> audio_;
 

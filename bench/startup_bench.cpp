@@ -83,52 +83,12 @@ std::uint64_t fileBytes(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
 }
 
-// The regular files one run of `args` opened, from strace's record of its (and its threads' and
-// children's) open calls that succeeded; false when strace is not there or the run failed.
-bool filesOpenedBy(const std::vector<std::string>& args, const std::string& settingsFolder, std::set<std::string>& files) {
-    if (std::system("command -v strace >/dev/null 2>&1") != 0) return false;
-    const std::string log = (std::filesystem::temp_directory_path() / "nestsweep-startup-files.txt").string();
-    std::vector<std::string> traced = {"/usr/bin/strace", "-f", "-qq", "-e", "trace=open,openat", "-o", log};
-    traced.insert(traced.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (const std::string& a : traced) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-        }
-        setenv("NESTSWEEP_SETTINGS_DIR", settingsFolder.c_str(), 1);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::ifstream in(log);
-    std::string line;
-    while (std::getline(in, line)) {
-        // 1234 openat(AT_FDCWD, "/usr/lib/.../libSDL2-2.0.so.0", O_RDONLY|O_CLOEXEC) = 3
-        const std::size_t open = line.find('"');
-        const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-        const std::size_t result = line.rfind(" = ");
-        if (close == std::string::npos || result == std::string::npos || line.compare(result, 4, " = -") == 0) continue;
-        const std::string path = line.substr(open + 1, close - open - 1);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error)) files.insert(std::filesystem::canonical(path, error).string());
-    }
-    std::remove(log.c_str());
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// One run of `argv` with its output thrown away; the wall milliseconds, or -1 when it failed.
-double timeRun(const std::vector<std::string>& args, const std::string& settingsFolder) {
+// Runs `args` with its output thrown away and the settings folder given; its exit status, or -1
+// when it could not run or did not exit.
+int runQuietly(const std::vector<std::string>& args, const std::string& settingsFolder) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const double start = nowMs();
     const pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
@@ -142,9 +102,40 @@ double timeRun(const std::vector<std::string>& args, const std::string& settings
         _exit(127);
     }
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// One run of `args`; the wall milliseconds, or -1 when it failed.
+double timeRun(const std::vector<std::string>& args, const std::string& settingsFolder) {
+    const double start = nowMs();
+    const int status = runQuietly(args, settingsFolder);
     const double ms = nowMs() - start;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+    return status == 0 ? ms : -1;
+}
+
+// The regular files one run of `args` opened, from strace's record of its (and its threads' and
+// children's) open calls that succeeded; false when strace is not there or the run failed.
+bool filesOpenedBy(const std::vector<std::string>& args, const std::string& settingsFolder, std::set<std::string>& files) {
+    if (std::system("command -v strace >/dev/null 2>&1") != 0) return false;
+    const std::string log = (std::filesystem::temp_directory_path() / "nestsweep-startup-files.txt").string();
+    std::vector<std::string> traced = {"/usr/bin/strace", "-f", "-qq", "-e", "trace=open,openat", "-o", log};
+    traced.insert(traced.end(), args.begin(), args.end());
+    const int status = runQuietly(traced, settingsFolder);
+    std::ifstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        // 1234 openat(AT_FDCWD, "/usr/lib/.../libSDL2-2.0.so.0", O_RDONLY|O_CLOEXEC) = 3
+        const std::size_t open = line.find('"');
+        const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+        const std::size_t result = line.rfind(" = ");
+        if (close == std::string::npos || result == std::string::npos || line.compare(result, 4, " = -") == 0) continue;
+        const std::string path = line.substr(open + 1, close - open - 1);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) files.insert(std::filesystem::canonical(path, error).string());
+    }
+    std::remove(log.c_str());
+    return status == 0;
 }
 
 void printRow(const char* name, std::vector<double> ms, int failed) {

@@ -112,11 +112,14 @@ void printFrameRows(const std::vector<FrameRecord>& frames, const std::vector<st
 }
 
 // The slowest frames by wall time and by CPU time (a frame slow in wall time alone waited for the
-// machine), and every frame that changed the scene.
+// machine), and every scene change: the frame whose step built the new scene (the one before
+// the switch: a dispatch builds it, the next step switches to it) and the switch.
 void printSlowest(std::vector<FrameRecord> frames, const std::vector<std::string>& places) {
     std::vector<FrameRecord> switches;
-    for (const FrameRecord& f : frames) {
-        if (f.switched) switches.push_back(f);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (!frames[i].switched) continue;
+        if (i > 0) switches.push_back(frames[i - 1]);
+        switches.push_back(frames[i]);
     }
     std::sort(frames.begin(), frames.end(), [](const FrameRecord& a, const FrameRecord& b) { return a.wallMs > b.wallMs; });
     std::printf("\nthe slowest frames (wall):\n");
@@ -124,7 +127,7 @@ void printSlowest(std::vector<FrameRecord> frames, const std::vector<std::string
     std::sort(frames.begin(), frames.end(), [](const FrameRecord& a, const FrameRecord& b) { return a.cpuMs > b.cpuMs; });
     std::printf("\nthe slowest frames (CPU):\n");
     printFrameRows(frames, places, 12);
-    std::printf("\nevery scene change (the frame whose step switched the scene):\n");
+    std::printf("\nevery scene change (the frame that built the new scene, then the one whose step switched to it):\n");
     printFrameRows(switches, places, switches.size());
 }
 

@@ -1,20 +1,22 @@
-// Game frame benchmark: the cost of every screen and of every room at its busiest moment, on
-// this machine. Each tour (bench/game/tour.h) is gone through once to find, for every place it
-// shows, the frame that draws the most; then gone through again to that frame, where:
-//   - the engine's frame (runner step + draw-list build) is timed over the next 180 frames,
-//     and as a share of the 16.7 ms budget of a 60 Hz frame;
-//   - the SDL software renderer draws those frames at 1366 x 768 into an off-screen surface
-//     (p50, p99), and the busiest frame alone, repeated;
-//   - the same busiest frame is drawn by plain SDL calls (bench/game/raw_sdl_frame.h) in turn
-//     with the engine's device: the ratio is the engine's overhead over raw SDL.
-// The first pass also names the slowest single frame of each place (scene building included)
-// and the slowest of the frames it drew (one in 15). Prints figures; passes no judgement.
-// Usage: game_frame_bench [--assets DIR] [--only "room 1"] [--frames N] [--breakdown]
-// (--breakdown: where each measured frame's drawing time goes, by draw call, on stderr)
+// Game frame benchmark: every frame of a drawn playthrough (bench/game/playthrough.h: the
+// start-up screen, the title, the level selection, all eight rooms played by the bot with its
+// input, and every kind of scene change), each frame stepped and drawn the way a window does
+// it: the game reads and decodes its pictures with the SDL backend's picture reader (as the
+// window's program does, scene building included), and the SDL software renderer draws the
+// frame at 1366 x 768 into an off-screen surface. Run it on one core (scripts/bench.sh pins it).
+//   - per frame: the wall time and the thread's CPU time of the whole frame (step, pictures read
+//     ahead, draw): slowest, p99 and p50, per place; the slowest frames named;
+//   - at moments of play (every Nth frame, and each place once it has settled): the frame drawn
+//     again by the engine's device and by plain SDL calls (bench/game/yardstick.h), the images
+//     compared pixel by pixel, and the time ratio;
+//   - the app's launch before the first frame (the start-up screen built), timed on its own.
+// --without-preload plays with no picture read ahead (the figures before that change). Prints
+// figures ("FIGURE name value" lines for scripts/bench.sh); passes no judgement.
+// Usage: game_frame_bench [--assets DIR] [--without-preload] [--moment-every N] [--turns N]
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,309 +27,213 @@
 #include "automation/HeadlessSession.h"
 #include "engine/runner.h"
 #include "engine/scene.h"
-#include "engine/texture.h"
 #include "game/frame_figures.h"
-#include "game/raw_sdl_frame.h"
-#include "game/tour.h"
+#include "game/place.h"
+#include "game/playthrough.h"
+#include "game/yardstick.h"
 #include "sdl/offscreen_renderer.h"
+#include "sdl/sdl_image_source.h"
 #include "sdl/sdl_render_device.h"
 
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
-constexpr int kSampleEvery = 15;   // first pass: frames drawn to find the slowest
-constexpr int kRepeats = 60;       // the busiest frame drawn again
-constexpr int kPairs = 60;         // engine / raw SDL turns
-constexpr int kBuilds = 200;       // draw-list builds of the busiest frame
+constexpr long kSettledFrames = 60;  // a place's own moment: once its opening is over
 
-struct PlaceRecord {
-    std::string tour;
-    std::string place;
-    int tourIndex = 0;
-    long busiestFrame = -1;
-    std::size_t busiestVertices = 0;
-    double worstFrameUs = 0;
-    double worstSampledRenderMs = 0;  // of the drawn frames that made no texture
-    long worstRenderFrame = -1;
-    double worstLoadingRenderMs = 0;  // of the drawn frames that made textures
-    long frames = 0;
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct FrameRecord {
+    long number = 0;
+    double gameSeconds = 0;
+    double wallMs = 0;
+    double cpuMs = 0;
+    double stepMs = 0;     // the runner's step, pictures read ahead included
+    double preloadMs = 0;  // of which reading pictures ahead
+    double drawMs = 0;     // the draw list built and drawn
+    int place = 0;
+    bool switched = false;   // the scene changed in this frame's step
+    std::size_t madeTextures = 0;
+    std::size_t preloadPending = 0;  // pictures still queued after the frame
 };
 
-struct Moment {
-    PlaceRecord record;
-    std::string label;  // the place, and which of its frames
-    long frame = -1;    // the frame measured
-    std::size_t expectVertices = 0;
-    bool reached = false;
-    bench::ListCount list;
-    std::size_t particles = 0;
-    bench::Spread stepUs, buildUs, frameUs, renderMs;
-    double buildOnlyUs = 0;
-    double busiestRenderMs = 0;
-    double engineMs = 0, rawMs = 0, ratio = 0;
-    std::size_t rawCopies = 0, rawTurned = 0;
+struct Options {
+    std::string assets = NESTSWEEP_ASSET_DIR;
+    bool withoutPreload = false;
+    long momentEvery = 300;
+    int turns = 7;
 };
 
-automation::SessionOptions sessionOptions(const std::string& assets) {
-    automation::SessionOptions options;
-    options.assetFolder = assets;
-    options.settingsFolder = (std::filesystem::temp_directory_path() / "nestsweep-bench-settings").string();
-    options.seed = 1;
-    return options;
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--without-preload") o.withoutPreload = true;
+        else if (a == "--assets" && more) o.assets = argv[++i];
+        else if (a == "--moment-every" && more) o.momentEvery = std::max(1L, std::atol(argv[++i]));
+        else if (a == "--turns" && more) o.turns = std::max(1, std::atoi(argv[++i]));
+    }
+    return o;
 }
 
-// First pass: every frame timed and named, one in kSampleEvery drawn.
-bool survey(const std::string& assets, const bench::TourPlan& plan, int tourIndex, std::vector<PlaceRecord>& places,
-            std::string& error) {
-    automation::HeadlessSession session(sessionOptions(assets));
-    if (!session.startApp()) {
-        error = "the game did not start";
-        return false;
-    }
-    sdl::OffscreenRenderer offscreen;
-    engine::DrawList list;
-    std::map<std::string, std::size_t> index;
-    long frame = 0;
-    session.setStepper([&](engine::Runner& runner, float dt) {
-        ++frame;
-        const double t0 = bench::now();
-        runner.step(dt);
-        runner.buildDrawList(list);
-        const double t1 = bench::now();
-        const std::string place = bench::placeOf(runner);
-        auto [at, fresh] = index.emplace(place, places.size());
-        if (fresh) places.push_back(PlaceRecord{plan.name, place, tourIndex});
-        PlaceRecord& r = places[at->second];
-        ++r.frames;
-        r.worstFrameUs = std::max(r.worstFrameUs, (t1 - t0) * 1e6);
-        if (list.vertices().size() > r.busiestVertices) {
-            r.busiestVertices = list.vertices().size();
-            r.busiestFrame = frame;
+void printPlaces(const std::vector<FrameRecord>& frames, const std::vector<std::string>& places) {
+    std::printf("\n| place | frames | p50 (ms) | p99 (ms) | slowest (ms) | slowest CPU (ms) | frames over 16.7 ms |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        std::vector<double> wall;
+        double cpu = 0;
+        int over = 0;
+        for (const FrameRecord& f : frames) {
+            if (f.place != static_cast<int>(p)) continue;
+            wall.push_back(f.wallMs);
+            cpu = std::max(cpu, f.cpuMs);
+            if (f.wallMs > kBudgetMs) ++over;
         }
-        if (frame % kSampleEvery == 0) {
-            const std::size_t made = offscreen.device().stats().texturesMade;
-            const double r0 = bench::now();
-            offscreen.render(list);
-            const double ms = (bench::now() - r0) * 1e3;
-            if (offscreen.device().stats().texturesMade != made) {
-                r.worstLoadingRenderMs = std::max(r.worstLoadingRenderMs, ms);
-            } else if (ms > r.worstSampledRenderMs) {
-                r.worstSampledRenderMs = ms;
-                r.worstRenderFrame = frame;
-            }
-        }
-    });
-    return bench::runTour(session, plan, error);
-}
-
-// Where a frame's drawing time goes: each draw command drawn alone (less an empty frame), the
-// costliest first, with what it draws.
-void printBreakdown(const engine::DrawList& list, sdl::OffscreenRenderer& offscreen, const std::string& label) {
-    auto timeList = [&](const engine::DrawList& l) {
-        std::vector<double> t;
-        for (int i = 0; i < 15; ++i) {
-            const double t0 = bench::now();
-            offscreen.render(l);
-            t.push_back((bench::now() - t0) * 1e3);
-        }
-        return bench::spreadOf(t).p50;
-    };
-    engine::DrawList empty;
-    empty.designSize = list.designSize;
-    const double base = timeList(empty);
-    struct Row {
-        double ms;
-        std::string what;
-    };
-    std::vector<Row> rows;
-    const auto& v = list.vertices();
-    for (const engine::DrawCommand& c : list.commands()) {
-        engine::DrawList one;
-        one.designSize = list.designSize;
-        for (std::uint32_t i = c.firstVertex; i + 3 <= c.firstVertex + c.vertexCount; i += 3) {
-            one.addTriangle(c.texture, c.blend, v[i], v[i + 1], v[i + 2]);
-        }
-        const bench::ListCount count = bench::countList(one);
-        float area = 0;
-        for (std::uint32_t i = c.firstVertex; i + 3 <= c.firstVertex + c.vertexCount; i += 3) {
-            area += std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) * 0.5f;
-        }
-        std::string name = c.texture ? c.texture->path() : "(no texture)";
-        if (c.texture && c.texture->kind() == engine::TextureKind::Text) name = "text \"" + c.texture->textStyle().text + "\"";
-        name = name.substr(name.find_last_of('/') + 1);
-        const engine::DrawVertex& first = v[c.firstVertex];
-        char what[400];
-        std::snprintf(what, sizeof what, "%s: %zu quads (%zu turned), %zu triangles, %.0f px, colour %d %d %d %d%s%s", name.c_str(),
-                      count.quads, count.turned, count.triangles, static_cast<double>(area), first.r, first.g, first.b,
-                      first.a, c.texture ? "" : "",
-                      c.texture && c.texture->kind() == engine::TextureKind::Picture
-                          ? (" picture " + std::to_string(c.texture->width()) + "x" + std::to_string(c.texture->height())).c_str()
-                          : "");
-        rows.push_back({timeList(one) - base, what});
-    }
-    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.ms > b.ms; });
-    std::fprintf(stderr, "bench: %s: empty frame %.2f ms; the costliest draw calls:\n", label.c_str(), base);
-    for (std::size_t i = 0; i < rows.size() && i < 15; ++i) std::fprintf(stderr, "  %6.2f ms  %s\n", rows[i].ms, rows[i].what.c_str());
-}
-
-bool breakdown = false;
-
-void measure(engine::Runner& runner, Moment& m, int frames) {
-    engine::DrawList list;
-    runner.buildDrawList(list);
-    m.list = bench::countList(list);
-    m.particles = bench::particleCount(runner.runningScene());
-    if (m.expectVertices && list.vertices().size() != m.expectVertices) {
-        std::fprintf(stderr, "bench: %s: the second pass drew %zu vertices where the first drew %zu\n",
-                     m.label.c_str(), list.vertices().size(), m.expectVertices);
-    }
-    sdl::OffscreenRenderer offscreen;
-    for (int i = 0; i < 3; ++i) offscreen.render(list);  // textures made, caches warm
-    if (breakdown) printBreakdown(list, offscreen, m.label);
-
-    std::vector<double> samples;
-    engine::DrawList scratch;
-    for (int i = 0; i < kBuilds; ++i) {
-        const double t0 = bench::now();
-        runner.buildDrawList(scratch);
-        samples.push_back((bench::now() - t0) * 1e6);
-    }
-    m.buildOnlyUs = bench::spreadOf(samples).p50;
-
-    samples.clear();
-    for (int i = 0; i < kRepeats; ++i) {
-        const double t0 = bench::now();
-        offscreen.render(list);
-        samples.push_back((bench::now() - t0) * 1e3);
-    }
-    m.busiestRenderMs = bench::spreadOf(samples).p50;
-
-    const bench::RawSdlFrame raw(list, offscreen.device(), offscreen.sdlRenderer());
-    m.rawCopies = raw.copies();
-    m.rawTurned = raw.turnedCopies();
-    raw.draw();
-    SDL_RenderFlush(offscreen.sdlRenderer());
-    std::vector<double> engineSamples, rawSamples;
-    for (int i = 0; i < kPairs; ++i) {
-        double t0 = bench::now();
-        offscreen.render(list);
-        engineSamples.push_back((bench::now() - t0) * 1e3);
-        t0 = bench::now();
-        raw.draw();
-        SDL_RenderFlush(offscreen.sdlRenderer());
-        rawSamples.push_back((bench::now() - t0) * 1e3);
-    }
-    m.engineMs = bench::spreadOf(engineSamples).p50;
-    m.rawMs = bench::spreadOf(rawSamples).p50;
-    m.ratio = m.rawMs > 0 ? m.engineMs / m.rawMs : 0;
-
-    std::vector<double> step, build, frame, render;
-    for (int i = 0; i < frames; ++i) {
-        const double t0 = bench::now();
-        runner.step(automation::HeadlessSession::kFrameSeconds);
-        const double t1 = bench::now();
-        runner.buildDrawList(list);
-        const double t2 = bench::now();
-        offscreen.render(list);
-        const double t3 = bench::now();
-        step.push_back((t1 - t0) * 1e6);
-        build.push_back((t2 - t1) * 1e6);
-        frame.push_back((t2 - t0) * 1e6);
-        render.push_back((t3 - t2) * 1e3);
-    }
-    m.stepUs = bench::spreadOf(step);
-    m.buildUs = bench::spreadOf(build);
-    m.frameUs = bench::spreadOf(frame);
-    m.renderMs = bench::spreadOf(render);
-}
-
-// Second pass: the tour again, to the busiest frame of the place, measured there.
-void revisit(const std::string& assets, const bench::TourPlan& plan, Moment& m, int frames) {
-    automation::HeadlessSession session(sessionOptions(assets));
-    if (!session.startApp()) return;
-    long frame = 0;
-    session.setStepper([&](engine::Runner& runner, float dt) {
-        runner.step(dt);
-        if (++frame != m.frame) return;
-        m.reached = true;
-        measure(runner, m, frames);
-        session.endEarly();
-    });
-    std::string error;
-    bench::runTour(session, plan, error);
-}
-
-void printTable(const std::vector<Moment>& moments) {
-    std::printf("\n| place | quads | turned | particles | draw calls | engine frame mean / p99 (us) | of 16.7 ms "
-                "(mean / p99) | build list (us) | render p50 / p99 (ms) | busiest frame render (ms) | raw SDL (ms) "
-                "| engine / raw | worst frame in play (us) | worst sampled render (ms) | worst loading render (ms) |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-    for (const Moment& m : moments) {
-        if (!m.reached) {
-            std::printf("| %s | not reached | | | | | | | | | | | | | |\n", m.label.c_str());
-            continue;
-        }
-        std::printf("| %s | %zu | %zu | %zu | %zu | %.0f / %.0f | %.2f %% / %.2f %% | %.0f | %.2f / %.2f | %.2f | %.2f | "
-                    "%.2f | %.0f | %.2f | %.2f |\n",
-                    m.label.c_str(), m.list.quads, m.list.turned, m.particles, m.list.commands, m.frameUs.mean,
-                    m.frameUs.p99, m.frameUs.mean / 10.0 / kBudgetMs, m.frameUs.p99 / 10.0 / kBudgetMs, m.buildOnlyUs,
-                    m.renderMs.p50, m.renderMs.p99, m.busiestRenderMs, m.rawMs, m.ratio, m.record.worstFrameUs,
-                    m.record.worstSampledRenderMs, m.record.worstLoadingRenderMs);
+        const bench::Spread s = bench::spreadOf(wall);
+        std::printf("| %s | %zu | %.2f | %.2f | %.2f | %.2f | %d |\n", places[p].c_str(), wall.size(), s.p50, s.p99, s.max,
+                    cpu, over);
     }
 }
 
-// The places worth a row: every screen on the front-end tour, and the room itself on a room tour.
-bool wanted(const PlaceRecord& r, const bench::TourPlan& plan) {
-    if (r.place.empty() || r.busiestFrame < 0) return false;
-    if (plan.room == 0) return r.place.rfind("room ", 0) != 0 || r.place == "room loading";
-    return r.place.rfind("room " + std::to_string(plan.room) + " ", 0) == 0;
+void printFrameRows(const std::vector<FrameRecord>& frames, const std::vector<std::string>& places, std::size_t count) {
+    std::printf("| frame | game s | place | wall (ms) | CPU (ms) | step (ms) | of it read ahead (ms) | draw (ms) | scene "
+                "switched | textures made | pictures still queued |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (std::size_t i = 0; i < frames.size() && i < count; ++i) {
+        const FrameRecord& f = frames[i];
+        std::printf("| %ld | %.2f | %s | %.2f | %.2f | %.2f | %.2f | %.2f | %s | %zu | %zu |\n", f.number, f.gameSeconds,
+                    places[static_cast<std::size_t>(f.place)].c_str(), f.wallMs, f.cpuMs, f.stepMs, f.preloadMs, f.drawMs,
+                    f.switched ? "yes" : "", f.madeTextures, f.preloadPending);
+    }
+}
+
+// The slowest frames by wall time and by CPU time (a frame slow in wall time alone waited for the
+// machine), and every scene change: the frame whose step built the new scene (the one before
+// the switch: a dispatch builds it, the next step switches to it) and the switch.
+void printSlowest(std::vector<FrameRecord> frames, const std::vector<std::string>& places) {
+    std::vector<FrameRecord> switches;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (!frames[i].switched) continue;
+        if (i > 0) switches.push_back(frames[i - 1]);
+        switches.push_back(frames[i]);
+    }
+    std::sort(frames.begin(), frames.end(), [](const FrameRecord& a, const FrameRecord& b) { return a.wallMs > b.wallMs; });
+    std::printf("\nthe slowest frames (wall):\n");
+    printFrameRows(frames, places, 12);
+    std::sort(frames.begin(), frames.end(), [](const FrameRecord& a, const FrameRecord& b) { return a.cpuMs > b.cpuMs; });
+    std::printf("\nthe slowest frames (CPU):\n");
+    printFrameRows(frames, places, 12);
+    std::printf("\nevery scene change (the frame that built the new scene, then the one whose step switched to it):\n");
+    printFrameRows(switches, places, switches.size());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets = NESTSWEEP_ASSET_DIR;
-    std::string only;
-    int frames = 180;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--breakdown") == 0) breakdown = true;
+    const Options options = parse(argc, argv);
+    const char* prefix = options.withoutPreload ? "before_" : "";
+    sdl::OffscreenRenderer offscreen;
+    if (!offscreen.ok()) {
+        std::fprintf(stderr, "bench: %s\n", offscreen.error().c_str());
+        return 1;
     }
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--assets") == 0) assets = argv[i + 1];
-        if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
-        if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+    automation::SessionOptions sessionOptions;
+    sessionOptions.assetFolder = options.assets;
+    sessionOptions.settingsFolder = (std::filesystem::temp_directory_path() / "nestsweep-frame-bench").string();
+    std::error_code ignored;
+    std::filesystem::remove_all(sessionOptions.settingsFolder, ignored);
+    sessionOptions.seed = 1;
+    sessionOptions.sdlTextMeasure = true;
+    sessionOptions.images = &offscreen.images();
+    sessionOptions.renderer = &offscreen.device();
+    sessionOptions.readPicturesAhead = !options.withoutPreload;
+    automation::HeadlessSession session(sessionOptions);
+
+    double t0 = bench::now();
+    const double c0 = threadCpuSeconds();
+    if (!session.startApp()) {
+        std::fprintf(stderr, "bench: the game did not start\n");
+        return 1;
     }
-    std::vector<Moment> moments;
-    bool everyTourRan = true;  // a tour that could not be played fails the run, after the table
-    const std::vector<bench::TourPlan> tours = bench::allTours();
-    for (std::size_t t = 0; t < tours.size(); ++t) {
-        const bench::TourPlan& plan = tours[t];
-        if (!only.empty() && plan.name != only) continue;
-        std::vector<PlaceRecord> places;
-        std::string error;
-        const double start = bench::now();
-        if (!survey(assets, plan, static_cast<int>(t), places, error)) {
-            std::fprintf(stderr, "bench: %s: %s\n", plan.name.c_str(), error.c_str());
-            everyTourRan = false;
+    std::printf("app launch before the first frame (start-up screen built, its pictures decoded): %.1f ms wall, %.1f ms CPU\n",
+                (bench::now() - t0) * 1e3, (threadCpuSeconds() - c0) * 1e3);
+
+    std::vector<FrameRecord> frames;
+    frames.reserve(100000);
+    std::vector<std::string> places;
+    std::map<std::string, int> placeIndex;
+    std::map<int, long> framesInPlace;
+    std::vector<bench::Moment> moments;
+    engine::DrawList list;
+    sdl::SdlRenderDevice& device = offscreen.device();
+    session.setStepper([&](engine::Runner& runner, float dt) {
+        FrameRecord f;
+        f.number = static_cast<long>(frames.size()) + 1;
+        const engine::Scene* before = runner.runningScene();
+        const std::size_t made = device.stats().texturesMade;
+        const double wall0 = bench::now();
+        const double cpu0 = threadCpuSeconds();
+        runner.step(dt);
+        const double wall1 = bench::now();
+        runner.buildDrawList(list);
+        offscreen.render(list);
+        f.wallMs = (bench::now() - wall0) * 1e3;
+        f.stepMs = (wall1 - wall0) * 1e3;
+        f.drawMs = f.wallMs - f.stepMs;
+        f.preloadMs = options.withoutPreload ? 0 : runner.preloader().lastAdvanceSeconds() * 1e3;
+        f.cpuMs = (threadCpuSeconds() - cpu0) * 1e3;
+        f.gameSeconds = runner.totalTime();
+        f.switched = runner.runningScene() != before;
+        f.madeTextures = device.stats().texturesMade - made;
+        f.preloadPending = runner.preloader().pending();
+        const std::string place = bench::placeOf(runner);
+        auto [at, fresh] = placeIndex.emplace(place, static_cast<int>(places.size()));
+        if (fresh) places.push_back(place);
+        f.place = at->second;
+        const long inPlace = ++framesInPlace[f.place];
+        frames.push_back(f);
+        // Moments for the yardstick, between frames (not counted in any frame's time).
+        if (!options.withoutPreload && (f.number % options.momentEvery == 0 || inPlace == kSettledFrames)) {
+            bench::Moment m;
+            m.place = place;
+            m.frame = f.number;
+            m.vertices = list.vertices().size();
+            m.result = bench::measureYardstick(list, device, offscreen.sdlRenderer(), options.turns);
+            moments.push_back(m);
         }
-        std::fprintf(stderr, "bench: %s surveyed in %.1f s\n", plan.name.c_str(), bench::now() - start);
-        for (const PlaceRecord& r : places) {
-            if (!wanted(r, plan)) continue;
-            // The frame that draws the most, and the slowest one to draw when that is another.
-            for (int kind = 0; kind < 2; ++kind) {
-                Moment m;
-                m.record = r;
-                m.frame = kind == 0 ? r.busiestFrame : r.worstRenderFrame;
-                if (m.frame < 0 || (kind == 1 && m.frame == r.busiestFrame)) continue;
-                m.expectVertices = kind == 0 ? r.busiestVertices : 0;
-                m.label = r.place + (kind == 0 ? ", busiest" : ", slowest drawn");
-                revisit(assets, plan, m, frames);
-                std::fprintf(stderr, "bench: %s: frame %ld, %zu quads, engine %.0f us, render p99 %.2f ms, ratio %.2f\n",
-                             m.label.c_str(), m.frame, m.list.quads, m.frameUs.mean, m.renderMs.p99, m.ratio);
-                moments.push_back(m);
-            }
-        }
+    });
+    std::string error;
+    t0 = bench::now();
+    const bool played = bench::playThrough(session, error);
+    const double wallSeconds = bench::now() - t0;
+    if (!played) std::fprintf(stderr, "bench: the playthrough stopped: %s\n", error.c_str());
+    std::printf("%s playthrough: %zu frames drawn, %.1f s of game time in %.1f s wall%s\n",
+                options.withoutPreload ? "with no picture read ahead," : "", frames.size(),
+                session.now(), wallSeconds, played ? "" : " (stopped early)");
+
+    printPlaces(frames, places);
+    printSlowest(frames, places);
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    int over = 0;
+    for (const FrameRecord& f : frames) {
+        wall.push_back(f.wallMs);
+        cpu.push_back(f.cpuMs);
+        if (f.wallMs > kBudgetMs) ++over;
     }
-    printTable(moments);
-    return everyTourRan ? 0 : 1;
+    const bench::Spread w = bench::spreadOf(wall);
+    const bench::Spread c = bench::spreadOf(cpu);
+    std::printf("\nevery frame: p50 %.2f ms, p99 %.2f ms, slowest %.2f ms wall (CPU: p99 %.2f, slowest %.2f ms); %d of "
+                "%zu frames over 16.7 ms\n",
+                w.p50, w.p99, w.max, c.p99, c.max, over, frames.size());
+    std::printf("FIGURE %smax_frame_ms %.2f\n", prefix, w.max);
+    std::printf("FIGURE %smax_frame_cpu_ms %.2f\n", prefix, c.max);
+    std::printf("FIGURE %sp99_frame_ms %.2f\n", prefix, w.p99);
+    std::printf("FIGURE %sframes_over_budget %d\n", prefix, over);
+    if (!options.withoutPreload) bench::printMoments(moments, "software", prefix);
+    return played ? 0 : 1;
 }

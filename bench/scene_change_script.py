@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints a `nestsweep --script` that enters the rooms and leaves each through the exit popup,
 CHANGES scene changes in all (a visit is two: into the room, out to the level selection),
-cycling through rooms 1 to 8 (a room still on its stand-in is entered and left the same way).
+cycling through rooms 1 to 8.
 With --check it dumps the scene in each room and after each visit (to see that the way still works).
 Usage: scene_change_script.py CHANGES [--check]
 Points are design points of the level selection and the popup (1366 x 768, y up)."""

@@ -9,10 +9,12 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks (strace: the files a cold start must read again)
+  libgtest-dev libgmock-dev libbenchmark-dev strace
   # desktop backend
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # pictures decoded a slice a frame (libpng's progressive reader)
+  libpng-dev
   # the window's OpenGL renderer under a virtual X server (software rasteriser)
   libgl1-mesa-dri
   # asset pack generator: drawing, picture quantisation, sound synthesis and encoding, fallback font

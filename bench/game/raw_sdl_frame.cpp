@@ -25,7 +25,10 @@ std::uint8_t unpremultiply(std::uint8_t c, std::uint8_t a) {
     return static_cast<std::uint8_t>(std::min(255, (c * 255 + a / 2) / a));
 }
 
-SDL_Color straightColor(const engine::DrawVertex& d) {
+// The colour SDL is given as the engine's device gives it: straight on the software renderer,
+// premultiplied (as the vertex colours come) on a GPU renderer, whose textures are premultiplied.
+SDL_Color sdlColor(const engine::DrawVertex& d, bool premultiplied) {
+    if (premultiplied) return SDL_Color{d.r, d.g, d.b, d.a};
     return SDL_Color{unpremultiply(d.r, d.a), unpremultiply(d.g, d.a), unpremultiply(d.b, d.a), d.a};
 }
 
@@ -48,6 +51,7 @@ RawSdlFrame::RawSdlFrame(const engine::DrawList& list, const sdl::SdlRenderDevic
     if (design.width <= 0 || design.height <= 0) return;
     const float scaleX = static_cast<float>(outputWidth) / design.width;
     const float scaleY = static_cast<float>(outputHeight) / design.height;
+    const bool premultiplied = device.premultipliedTextures();
     auto screen = [&](const engine::DrawVertex& d) {
         return SDL_FPoint{d.x * scaleX, (design.height - d.y) * scaleY};
     };
@@ -66,7 +70,7 @@ RawSdlFrame::RawSdlFrame(const engine::DrawList& list, const sdl::SdlRenderDevic
             SDL_Vertex out;
             out.position = screen(d);
             out.tex_coord = SDL_FPoint{d.u, d.v};
-            out.color = straightColor(d);
+            out.color = sdlColor(d, premultiplied);
             vertices_.push_back(out);
             return static_cast<int>(vertices_.size()) - 1;
         };
@@ -145,7 +149,7 @@ RawSdlFrame::RawSdlFrame(const engine::DrawList& list, const sdl::SdlRenderDevic
                 mode = SDL_BLENDMODE_NONE;
             }
             copies_.push_back(Copy{view.texture, mode, SDL_FRect{cx - w * 0.5f, cy - h * 0.5f, w, h}, angle,
-                                   mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, straightColor(corners[0])});
+                                   mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, sdlColor(corners[0], premultiplied)});
             if (angle != 0 || mirrored) ++turned_;
             order_.push_back(static_cast<int>(copies_.size()) - 1);
             run = -1;

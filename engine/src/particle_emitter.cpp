@@ -36,6 +36,17 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
+std::string particleTexturePath(Files& files, const std::string& definitionPath, const std::string& textureFileName,
+                                bool recordMissing) {
+    // Editors name the texture beside the definition; fall back to the search paths.
+    const std::string& name = textureFileName;
+    if (name.empty()) return "";
+    if (name.find("..") == std::string::npos && name[0] != '/' && files.exists(folderOf(definitionPath) + name)) {
+        return folderOf(definitionPath) + name;
+    }
+    return recordMissing ? files.resolve(name, FileKind::Picture) : files.fullPathForFilename(name);
+}
+
 ParticleEmitter* ParticleEmitter::create(const std::string& definitionFileName) {
     ParticleEmitter* emitter = new ParticleEmitter();
     emitter->fileName_ = definitionFileName;
@@ -64,15 +75,7 @@ ParticleEmitter* ParticleEmitter::create(const std::string& definitionFileName) 
     }
     emitter->initWithDefinition(definition);
     if (runner && !path.empty() && !definition.textureFileName.empty()) {
-        // Editors name the texture beside the definition; fall back to the search paths.
-        const std::string& name = definition.textureFileName;
-        std::string texturePath;
-        if (name.find("..") == std::string::npos && !name.empty() && name[0] != '/' &&
-            runner->files().exists(folderOf(path) + name)) {
-            texturePath = folderOf(path) + name;
-        } else {
-            texturePath = runner->files().resolve(name, FileKind::Picture);
-        }
+        const std::string texturePath = particleTexturePath(runner->files(), path, definition.textureFileName, true);
         if (!texturePath.empty()) emitter->texture_ = runner->textures().picture(texturePath);
         if (emitter->texture_) emitter->texture_->retain();
     }

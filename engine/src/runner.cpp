@@ -34,7 +34,8 @@ Interface* orOwn(Interface* given, std::unique_ptr<Interface>& own, Args&&... ar
 
 }  // namespace
 
-Runner::Runner(const RunnerConfig& config) : designSize_(config.designSize) {
+Runner::Runner(const RunnerConfig& config)
+    : preloadSecondsPerStep_(config.preloadSecondsPerStep), designSize_(config.designSize) {
     Runner* expected = nullptr;
     if (!instance_.compare_exchange_strong(expected, this)) {
         throw std::logic_error("engine: a second Runner was created while one exists");
@@ -47,6 +48,7 @@ Runner::Runner(const RunnerConfig& config) : designSize_(config.designSize) {
     files_.setReader(config.files);
     files_.setAssetRoots(config.assetRoots);
     textures_ = std::make_unique<TextureCache>(*images_);
+    preloader_ = std::make_unique<PicturePreloader>(files_, *textures_, *images_, *renderer_, preloadSecondsPerStep_);
     settings_ = std::make_unique<Settings>(config.settingsFolder);
     audio_ = std::make_unique<Audio>(*audioDevice_, files_);
     std::lock_guard<std::mutex> lock(postMutex());
@@ -80,6 +82,8 @@ Runner::~Runner() {
     pool_.drain();
     if (view_) view_->release();
     view_ = nullptr;
+    preloader_.reset();
+    pool_.drain();
     textures_->clear();
     pool_.drain();
     instance_.store(nullptr);
@@ -214,6 +218,7 @@ void Runner::step(float dt) {
     if (fade_.active) advanceFade(static_cast<double>(dt));
     actions_.update(dt);
     scheduler_.update(dt);
+    preloader_->step();
     pool_.drain();
 }
 

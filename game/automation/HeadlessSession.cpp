@@ -29,6 +29,10 @@ HeadlessSession::HeadlessSession(const SessionOptions& options) {
     backendOptions.frameSize = options.windowSize;
     backend_ = std::make_unique<headless::HeadlessBackend>(backendOptions);
     engine::RunnerConfig config = backend_->config();
+    if (options.images) config.images = options.images;
+    if (options.renderer) config.renderer = options.renderer;
+    if (options.audio) config.audio = options.audio;
+    if (!options.readPicturesAhead) config.preloadSecondsPerStep = 0;
 #ifdef NESTSWEEP_AUTOMATION_SHOTS
     if (options.sdlTextMeasure) {
         textMeasure_ = std::make_unique<sdl::SdlFontRenderer>();

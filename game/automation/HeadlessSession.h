@@ -32,6 +32,9 @@ class AppStart;
 }
 namespace engine {
 class FontRenderer;
+class AudioDevice;
+class ImageSource;
+class RenderDevice;
 }
 
 namespace automation {
@@ -49,6 +52,16 @@ struct SessionOptions {
     /// Labels measured by the SDL font renderer, as the screenshots rasterise them (in a build
     /// with the SDL backend; elsewhere the headless fixed-width rule, which unit tests keep).
     bool sdlTextMeasure = false;
+    /// Pictures read, frames drawn and sounds played by these instead of the headless backend's
+    /// (null: the backend's, which read only picture sizes, draw nothing and record the sounds).
+    /// A benchmark gives the SDL backend's here, so that the game reads, decodes and draws its
+    /// pictures (and plays its sounds) as a window does. Not owned; they must outlive the session.
+    engine::ImageSource* images = nullptr;
+    engine::RenderDevice* renderer = nullptr;
+    engine::AudioDevice* audio = nullptr;
+    /// Whether pictures are read ahead of the scenes that show them (engine::PicturePreloader);
+    /// a benchmark turns it off to show the frames without it.
+    bool readPicturesAhead = true;
 };
 
 class HeadlessSession : public ScriptSession {

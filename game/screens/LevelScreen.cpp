@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "uikit/LayerListeners.h"
 #include "screens/MainScreen.h"
+#include "screens/ScenePictures.h"
 #include "screens/ScreenKit.h"
 
 namespace {
@@ -227,6 +228,7 @@ void LevelScreen::pickRoom(int room) {
     addChild(sparkle, kPickSparkleZ);
 
     WhichLevel = room;
+    pickedRoomPictures = engine::Runner::instance()->preloader().preload(screens::roomPictures(room));
     // A second pick within the second changes the room but not the timer: one dispatch, 1.0 s
     // after the first pick, opening the room picked last.
     scheduleOnce([this](float) { func_RedirectLvls(); }, kRedirectDelay, "func_RedirectLvls");

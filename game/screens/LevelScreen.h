@@ -12,6 +12,7 @@
 #include "engine/events.h"
 #include "engine/layer.h"
 #include "engine/math.h"
+#include "engine/picture_preloader.h"
 
 namespace engine {
 class Label;
@@ -60,6 +61,10 @@ public:
     engine::Sprite* iconAdFrame = nullptr;  ///< made 0.3 s after opening; hidden without an icon ad
 
 private:
+    // The picked room's pictures, read during the second before it opens; held until this
+    // screen goes (the room's sprites hold them by then).
+    engine::PictureHold pickedRoomPictures;
+
     void buildScene();
     void buildHouse(int room);
     void switchPage(engine::Sprite* pressed, engine::Sprite* other, int firstRoomOfPage);

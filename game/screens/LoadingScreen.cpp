@@ -11,6 +11,7 @@
 #include "engine/runner.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "screens/ScenePictures.h"
 #include "uikit/LayerListeners.h"
 #include "screens/ScreenKit.h"
 
@@ -56,6 +57,7 @@ bool LoadingScreen::init() {
     AdHarbor::showInterstitialAds();
 
     buildScene();
+    nextRoomPictures = engine::Runner::instance()->preloader().preload(screens::roomPictures(WhichLevel));
 
     // The "jump" is a move of no duration (eased, which a zero-length move does not show).
     titleSprite->runAction(engine::Sequence::create({

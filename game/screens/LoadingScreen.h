@@ -8,6 +8,7 @@
 #include "engine/events.h"
 #include "engine/layer.h"
 #include "engine/math.h"
+#include "engine/picture_preloader.h"
 
 namespace engine {
 class ProgressBar;
@@ -50,6 +51,9 @@ public:
     bool ratingShown = false;                  ///< the rating popup was requested from here
 
 private:
+    // The next room's pictures, read while this screen runs; held until it goes.
+    engine::PictureHold nextRoomPictures;
+
     void buildScene();
     void showIconAdFrame();
 };

@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "uikit/LayerListeners.h"
 #include "screens/MainScreen.h"
+#include "screens/ScenePictures.h"
 #include "screens/ScreenKit.h"
 
 namespace {
@@ -69,6 +70,9 @@ bool Loding_Screen_funGame::init() {
     }
 
     buildScene();
+    // The title, the level selection and the room loading screen open at a press, with no time
+    // to read their pictures then: they are read while this screen counts.
+    runner->preloader().preloadForRun(screens::frontEndPictures());
 
     barFrame->runAction(engine::Sequence::create({
         engine::EaseBackInOut::create(

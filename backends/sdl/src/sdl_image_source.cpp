@@ -1,16 +1,22 @@
-// SdlImageSource: decode PNG and JPEG through SDL_image, convert to ARGB8888, keep a few decoded pictures
-// between the size query and the texture upload.
+// SdlImageSource: decode PNG (libpng's progressive reader where it is built in, else SDL_image)
+// and JPEG (SDL_image), convert to ARGB8888, keep a few decoded pictures between the size query
+// and the texture upload, and read one picture ahead in slices.
 #include "sdl/sdl_image_source.h"
 #include "sdl/sdl_file_reader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/log.h"
 #include "sdl_use.h"
+#if NESTSWEEP_PNG_STREAM
+#include "png_stream.h"
+#endif
 
 namespace sdl {
 
@@ -24,23 +30,46 @@ std::size_t bytesOf(const SDL_Surface* surface) {
     return static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
 }
 
+// How much of a PNG is decoded between two looks at the clock. Counted in compressed bytes,
+// and small, because flat art packs many rows into few bytes: deflate makes at most about 1,032
+// bytes of rows out of one, so 512 bytes are at most about 0.5 MiB of pixels (about a
+// millisecond), and usually far less.
+constexpr std::size_t kSliceBytes = 512;
+// Pictures found broken while read ahead, remembered so the game's own read logs nothing twice.
+constexpr std::size_t kUnreadableRemembered = 32;
+
 bool isPng(std::string_view bytes) { return bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8); }
 
-// Whether a PNG is whole: chunk after chunk lies inside the file, up to its end chunk. libpng
-// fed through SDL_image reads on for ever past the end of some cut or damaged files.
-bool pngChunksWhole(std::string_view bytes) {
+// Where a PNG's end chunk ends, when chunk after chunk lies inside the file up to it; 0 when it
+// does not (libpng fed through SDL_image reads on for ever past the end of some cut or damaged
+// files). What follows the end chunk is not part of the picture.
+std::size_t pngLength(std::string_view bytes) {
     std::size_t at = 8;
     while (bytes.size() - at >= 12) {
         const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
         const std::uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-        if (length > bytes.size() - at - 12) return false;
-        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        if (length > bytes.size() - at - 12) return 0;
+        if (bytes.substr(at + 4, 4) == "IEND") return at + 12 + length;
         at += 12 + length;
     }
-    return false;
+    return 0;
+}
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
+
+struct SdlImageSource::Reading {
+    std::string path;
+    std::string bytes;
+    std::size_t length = 0;  // of the picture in `bytes`
+    std::size_t at = 0;      // fed to the decoder so far
+#if NESTSWEEP_PNG_STREAM
+    std::unique_ptr<PngStream> png;  // null: decoded whole by SDL_image
+#endif
+};
 
 SdlImageSource::SdlImageSource() : sdl_(std::make_unique<SdlUse>(0)) { startPictureDecoders(); }
 
@@ -48,20 +77,63 @@ SdlImageSource::~SdlImageSource() {
     for (Kept& k : kept_) SDL_FreeSurface(k.surface);
 }
 
-SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
-    // Only the formats the game's pictures come in: SDL_image would otherwise pick a decoder by
-    // the file's first bytes, and some of its other decoders leak on a broken file (SVG).
-    std::string bytes;
+std::unique_ptr<SdlImageSource::Reading> SdlImageSource::begin(const std::string& fullPath) {
+    auto reading = std::make_unique<Reading>();
+    reading->path = fullPath;
+    std::string& bytes = reading->bytes;
     if (!SdlFileReader::shared().read(fullPath, bytes)) {
         engine::logLine("sdl: picture cannot be read (unreadable, or over 256 MiB): \"%s\": drawn as nothing", fullPath.c_str());
         return nullptr;
     }
-    if (isPng(bytes) && !pngChunksWhole(bytes)) {
-        engine::logLine("sdl: picture is cut short or damaged (its PNG chunks do not reach the end chunk): \"%s\": "
-                        "drawn as nothing", fullPath.c_str());
-        return nullptr;
+    reading->length = bytes.size();
+    if (isPng(bytes)) {
+        reading->length = pngLength(bytes);
+        if (reading->length == 0) {
+            engine::logLine("sdl: picture is cut short or damaged (its PNG chunks do not reach the end chunk): \"%s\": "
+                            "drawn as nothing", fullPath.c_str());
+            return nullptr;
+        }
+#if NESTSWEEP_PNG_STREAM
+        reading->png = std::make_unique<PngStream>(kMaxSide);
+#endif
     }
-    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return reading;
+}
+
+SDL_Surface* SdlImageSource::advance(Reading& reading, double budgetSeconds, bool& finished) {
+    finished = true;
+    const std::string& fullPath = reading.path;
+#if NESTSWEEP_PNG_STREAM
+    if (reading.png) {
+        const double start = secondsNow();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(reading.bytes.data());
+        // Read whole (no budget) in one feed; ahead, a slice at a time.
+        const std::size_t slice = budgetSeconds >= 0 ? kSliceBytes : reading.length;
+        while (!reading.png->finished() && reading.at < reading.length) {
+            const std::size_t n = std::min(slice, reading.length - reading.at);
+            if (!reading.png->feed(bytes + reading.at, n)) {
+                engine::logLine("sdl: picture cannot be decoded: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
+                                reading.png->error().c_str());
+                return nullptr;
+            }
+            reading.at += n;
+            if (budgetSeconds >= 0 && !reading.png->finished() && secondsNow() - start >= budgetSeconds) {
+                finished = false;
+                return nullptr;
+            }
+        }
+        SDL_Surface* surface = reading.png->takeSurface();
+        if (!surface) {
+            engine::logLine("sdl: picture cannot be decoded: \"%s\" (its data ends before its last row): drawn as nothing",
+                            fullPath.c_str());
+        }
+        return surface;
+    }
+#endif
+    (void)budgetSeconds;
+    // Only the formats the game's pictures come in: SDL_image would otherwise pick a decoder by
+    // the file's first bytes, and some of its other decoders leak on a broken file (SVG).
+    SDL_RWops* file = SDL_RWFromConstMem(reading.bytes.data(), static_cast<int>(reading.length));
     if (!file) {
         engine::logLine("sdl: picture cannot be opened: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
                         SDL_GetError());
@@ -94,6 +166,48 @@ SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
     return argb;
 }
 
+SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {
+    if (reading_ && reading_->path == fullPath) {
+        // Begun ahead: the rest now.
+        std::unique_ptr<Reading> reading = std::move(reading_);
+        bool finished = false;
+        return advance(*reading, -1.0, finished);
+    }
+    // Found broken while read ahead (and logged then): the read it was ahead of answers at once;
+    // a later one reads the file again, as always.
+    if (auto it = std::find(unreadable_.begin(), unreadable_.end(), fullPath); it != unreadable_.end()) {
+        unreadable_.erase(it);
+        return nullptr;
+    }
+    std::unique_ptr<Reading> reading = begin(fullPath);
+    if (!reading) return nullptr;
+    bool finished = false;
+    return advance(*reading, -1.0, finished);
+}
+
+bool SdlImageSource::readAhead(const std::string& fullPath, double budgetSeconds) {
+    if (isKept(fullPath) || std::find(unreadable_.begin(), unreadable_.end(), fullPath) != unreadable_.end()) return true;
+    if (!reading_ || reading_->path != fullPath) {
+        reading_ = begin(fullPath);
+        if (!reading_) {
+            unreadable_.push_back(fullPath);
+            if (unreadable_.size() > kUnreadableRemembered) unreadable_.pop_front();
+            return true;
+        }
+    }
+    bool finished = false;
+    SDL_Surface* surface = advance(*reading_, std::max(0.0, budgetSeconds), finished);
+    if (!finished) return false;
+    reading_.reset();
+    if (surface) {
+        keep(fullPath, surface);
+    } else {
+        unreadable_.push_back(fullPath);
+        if (unreadable_.size() > kUnreadableRemembered) unreadable_.pop_front();
+    }
+    return true;
+}
+
 void SdlImageSource::keep(const std::string& fullPath, SDL_Surface* surface) {
     kept_.push_back(Kept{fullPath, surface});
     keptBytes_ += bytesOf(surface);
@@ -102,6 +216,13 @@ void SdlImageSource::keep(const std::string& fullPath, SDL_Surface* surface) {
         SDL_FreeSurface(kept_.front().surface);
         kept_.pop_front();
     }
+}
+
+bool SdlImageSource::isKept(const std::string& fullPath) const {
+    for (const Kept& k : kept_) {
+        if (k.path == fullPath) return true;
+    }
+    return false;
 }
 
 SDL_Surface* SdlImageSource::takeKept(const std::string& fullPath) {

@@ -201,6 +201,12 @@ SdlRenderDevice::CachedTexture* SdlRenderDevice::textureFor(const engine::Textur
     return &entry;
 }
 
+void SdlRenderDevice::prepareTexture(const engine::Texture& texture) {
+    if (!renderer_ || texture.kind() != engine::TextureKind::Picture) return;
+    textureFor(texture, 1.0f);  // a picture's copy does not depend on the output's scale
+    stats_.texturesCached = textures_.size();
+}
+
 bool SdlRenderDevice::ownQuadFor(const engine::DrawVertex c[4], const CachedTexture& entry, int mode, float scaleX,
                                  float scaleY, float designHeight, AffineQuad& out) const {
     if (!softwareTarget_ || !entry.readable || !entry.texture) return false;

@@ -13,6 +13,7 @@
 namespace engine {
 
 class DrawList;
+class Texture;
 class View;
 
 /// Decoded pixels, RGBA8, rows from the top.
@@ -34,6 +35,16 @@ public:
     /// Whether a false answer has been said already, with what is wrong with the file (then the
     /// engine adds no line of its own, so each damaged picture is named once).
     virtual bool saysWhyPicturesFail() const { return false; }
+    /// Does about `budgetSeconds` of the work of reading the picture at `fullPath` ahead of
+    /// readImageSize, so that the read, when it comes, finds the work done (the picture
+    /// preloader calls it a slice a frame). True when nothing is left to do (the picture is
+    /// read, or found unreadable: readImageSize then says so); false when more slices are
+    /// needed. The default has nothing to do: a source whose reads are cheap.
+    virtual bool readAhead(const std::string& fullPath, double budgetSeconds) {
+        (void)fullPath;
+        (void)budgetSeconds;
+        return true;
+    }
 };
 
 /// Measures and rasterises text.
@@ -60,6 +71,9 @@ public:
     /// The size in pixels of what the device draws into (a window's drawable, which a high-DPI
     /// screen makes larger than the window), or 0 x 0 when the device does not know it.
     virtual Size outputPixels() const { return Size(); }
+    /// Makes the device's copy of a picture texture now instead of at its first draw (the
+    /// picture preloader calls it one picture at a time). The default makes nothing.
+    virtual void prepareTexture(const Texture& texture) { (void)texture; }
 };
 
 /// Plays sound files (given by full path; the audio facade has resolved them).

@@ -12,7 +12,14 @@
 
 namespace engine {
 
+class Files;
 class Texture;
+
+/// The full path of the texture a particle definition at `definitionPath` names: beside the
+/// definition, else through the search paths ("" when neither has it; recorded as a missing
+/// picture when `recordMissing`).
+std::string particleTexturePath(Files& files, const std::string& definitionPath, const std::string& textureFileName,
+                                bool recordMissing);
 
 /// A particle system node.
 class ParticleEmitter : public Node {

@@ -1,6 +1,7 @@
 // Runner: the one engine context of the process. Owns the running scene and the scene
 // switches (at once or through a fade), the scheduler, action manager, event dispatcher,
-// autorelease pool, texture cache, files, settings, audio facade and random generator; holds the
+// autorelease pool, texture cache and picture preloader, files, settings, audio facade and random
+// generator; holds the
 // backend interfaces it was given. The backend owns the loop and calls step(dt) once per frame,
 // delivers input between steps, and draws the list from buildDrawList().
 #pragma once
@@ -21,6 +22,7 @@
 #include "engine/file_reader.h"
 #include "engine/files.h"
 #include "engine/math.h"
+#include "engine/picture_preloader.h"
 #include "engine/random.h"
 #include "engine/ref.h"
 #include "engine/scheduler.h"
@@ -45,6 +47,10 @@ struct RunnerConfig {
                                           ///< reader's own root "" on the phone)
     std::string settingsFolder;           ///< "" = Settings::defaultFolder()
     Size designSize{1366, 768};           ///< design size until a view sets its own
+    /// Seconds of each step given to reading pictures ahead (PicturePreloader): with the draw
+    /// of a busy screen (about 6 ms on the software renderer) the frame stays well inside 16.7 ms.
+    /// 0 or less: nothing is read ahead (each picture is read when a scene asks for it).
+    double preloadSecondsPerStep = 0.005;
 };
 
 /// The engine context.
@@ -117,7 +123,8 @@ public:
     /// Game time (seconds) at which end() was called, or -1.
     double endTime() const { return endTime_; }
 
-    /// One frame: main-thread queue -> pending scene switch -> actions -> timers -> pool drain.
+    /// One frame: main-thread queue -> pending scene switch -> actions -> timers -> pictures read
+    /// ahead -> pool drain.
     void step(float dt);
     /// Seconds of game time stepped so far.
     double totalTime() const { return totalTime_; }
@@ -144,6 +151,7 @@ public:
     EventDispatcher& dispatcher() { return dispatcher_; }
     AutoreleasePool& autoreleasePool() { return pool_; }
     TextureCache& textures() { return *textures_; }
+    PicturePreloader& preloader() { return *preloader_; }
     Files& files() { return files_; }
     Settings& settings() { return *settings_; }
     Audio& audio() { return *audio_; }
@@ -194,6 +202,8 @@ private:
     Files files_;
     Random random_;
     std::unique_ptr<TextureCache> textures_;
+    double preloadSecondsPerStep_;
+    std::unique_ptr<PicturePreloader> preloader_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Audio> audio_;
 

@@ -2,6 +2,10 @@
 // completely, so a truncated or corrupt file is "no picture" (an empty sprite), never a crash.
 // Because checking a size means decoding, the decoded pixels are kept for a short while and
 // handed to the render device when it makes the texture, so a picture is decoded once.
+// A picture can also be read ahead in slices of a few milliseconds (readAhead: the picture
+// preloader's way of spreading a scene's decoding over the frames before it); a PNG is then
+// decoded a piece at a time where libpng's progressive reader is built in (not on the web, whose
+// SDL_image decodes with its own decoder: there a picture is read ahead whole).
 // Does not cache pictures for long: the render device owns the textures.
 #pragma once
 
@@ -33,6 +37,10 @@ public:
     bool decodeImage(const std::string& fullPath, engine::Image& out) override;
     /// Every failure is logged here, with what is wrong with the file.
     bool saysWhyPicturesFail() const override { return true; }
+    /// Decodes a slice of the picture (one picture at a time: another path drops the one begun)
+    /// and keeps it for readImageSize once whole. A picture found unreadable is logged then,
+    /// and remembered, so that readImageSize answers false at once without a second line.
+    bool readAhead(const std::string& fullPath, double budgetSeconds) override;
 
     /// The picture as a new ARGB8888 surface (straight alpha) that the caller frees with
     /// SDL_FreeSurface, or null (logged once per path). Takes the pixels kept by
@@ -44,9 +52,16 @@ public:
     static constexpr int kMaxSide = 16384;
 
 private:
+    struct Reading;  // a picture being read ahead
     SDL_Surface* decode(const std::string& fullPath);
+    /// Reads the file and checks it; null (logged) when it cannot be a picture.
+    std::unique_ptr<Reading> begin(const std::string& fullPath);
+    /// Decodes the rest of `reading` (all of it with a budget below 0); null while unfinished
+    /// and when it failed (logged).
+    SDL_Surface* advance(Reading& reading, double budgetSeconds, bool& finished);
     void keep(const std::string& fullPath, SDL_Surface* surface);
     SDL_Surface* takeKept(const std::string& fullPath);
+    bool isKept(const std::string& fullPath) const;
 
     struct Kept {
         std::string path;
@@ -55,6 +70,8 @@ private:
     std::unique_ptr<SdlUse> sdl_;
     std::deque<Kept> kept_;  // oldest first
     std::size_t keptBytes_ = 0;
+    std::unique_ptr<Reading> reading_;
+    std::deque<std::string> unreadable_;  // read ahead and found broken (the latest few)
 };
 
 }  // namespace sdl

@@ -59,6 +59,9 @@ public:
     void drawFrame(const engine::DrawList& list) override;
     /// The renderer's output size in pixels (the window's drawable, or the surface's).
     engine::Size outputPixels() const override;
+    /// Makes a picture's texture now (labels wait for their first draw: their size depends on
+    /// the output's scale then).
+    void prepareTexture(const engine::Texture& texture) override;
     /// Frees the copy of a texture record that is being destroyed.
     void textureDestroyed(const engine::Texture& texture) override;
     /// Draws with another renderer from now on (null = draw nothing); drops every texture,

@@ -82,14 +82,14 @@ std::unique_ptr<SdlImageSource::Reading> SdlImageSource::begin(const std::string
     reading->path = fullPath;
     std::string& bytes = reading->bytes;
     if (!SdlFileReader::shared().read(fullPath, bytes)) {
-        engine::logLine("sdl: picture cannot be read (unreadable, or over 256 MiB): \"%s\": drawn as nothing", fullPath.c_str());
+        if (firstReport(fullPath)) engine::logLine("sdl: picture cannot be read (unreadable, or over 256 MiB): \"%s\": drawn as nothing", fullPath.c_str());
         return nullptr;
     }
     reading->length = bytes.size();
     if (isPng(bytes)) {
         reading->length = pngLength(bytes);
         if (reading->length == 0) {
-            engine::logLine("sdl: picture is cut short or damaged (its PNG chunks do not reach the end chunk): \"%s\": "
+            if (firstReport(fullPath)) engine::logLine("sdl: picture is cut short or damaged (its PNG chunks do not reach the end chunk): \"%s\": "
                             "drawn as nothing", fullPath.c_str());
             return nullptr;
         }
@@ -112,7 +112,7 @@ SDL_Surface* SdlImageSource::advance(Reading& reading, double budgetSeconds, boo
         while (!reading.png->finished() && reading.at < reading.length) {
             const std::size_t n = std::min(slice, reading.length - reading.at);
             if (!reading.png->feed(bytes + reading.at, n)) {
-                engine::logLine("sdl: picture cannot be decoded: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
+                if (firstReport(fullPath)) engine::logLine("sdl: picture cannot be decoded: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
                                 reading.png->error().c_str());
                 return nullptr;
             }
@@ -124,7 +124,7 @@ SDL_Surface* SdlImageSource::advance(Reading& reading, double budgetSeconds, boo
         }
         SDL_Surface* surface = reading.png->takeSurface();
         if (!surface) {
-            engine::logLine("sdl: picture cannot be decoded: \"%s\" (its data ends before its last row): drawn as nothing",
+            if (firstReport(fullPath)) engine::logLine("sdl: picture cannot be decoded: \"%s\" (its data ends before its last row): drawn as nothing",
                             fullPath.c_str());
         }
         return surface;
@@ -135,24 +135,24 @@ SDL_Surface* SdlImageSource::advance(Reading& reading, double budgetSeconds, boo
     // the file's first bytes, and some of its other decoders leak on a broken file (SVG).
     SDL_RWops* file = SDL_RWFromConstMem(reading.bytes.data(), static_cast<int>(reading.length));
     if (!file) {
-        engine::logLine("sdl: picture cannot be opened: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
+        if (firstReport(fullPath)) engine::logLine("sdl: picture cannot be opened: \"%s\" (%s): drawn as nothing", fullPath.c_str(),
                         SDL_GetError());
         return nullptr;
     }
     const char* type = IMG_isPNG(file) ? "PNG" : IMG_isJPG(file) ? "JPG" : nullptr;
     if (!type) {
         SDL_RWclose(file);
-        engine::logLine("sdl: picture is neither PNG nor JPEG: \"%s\": drawn as nothing", fullPath.c_str());
+        if (firstReport(fullPath)) engine::logLine("sdl: picture is neither PNG nor JPEG: \"%s\": drawn as nothing", fullPath.c_str());
         return nullptr;
     }
     SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, type);
     if (!loaded) {
-        engine::logLine("sdl: picture cannot be decoded: \"%s\" (%s): drawn as nothing",
+        if (firstReport(fullPath)) engine::logLine("sdl: picture cannot be decoded: \"%s\" (%s): drawn as nothing",
                         fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
     if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxSide || loaded->h > kMaxSide) {
-        engine::logLine("sdl: picture has an unusable size %d x %d: \"%s\": drawn as nothing",
+        if (firstReport(fullPath)) engine::logLine("sdl: picture has an unusable size %d x %d: \"%s\": drawn as nothing",
                         loaded->w, loaded->h, fullPath.c_str());
         SDL_FreeSurface(loaded);
         return nullptr;
@@ -160,10 +160,16 @@ SDL_Surface* SdlImageSource::advance(Reading& reading, double budgetSeconds, boo
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!argb) {
-        engine::logLine("sdl: picture cannot be converted: \"%s\" (%s): drawn as nothing",
+        if (firstReport(fullPath)) engine::logLine("sdl: picture cannot be converted: \"%s\" (%s): drawn as nothing",
                         fullPath.c_str(), SDL_GetError());
     }
     return argb;
+}
+
+bool SdlImageSource::firstReport(const std::string& fullPath) {
+    // The game may load a broken picture many times (each sprite that shows it, each read
+    // ahead): it is named once.
+    return reported_.insert(fullPath).second;
 }
 
 SDL_Surface* SdlImageSource::decode(const std::string& fullPath) {

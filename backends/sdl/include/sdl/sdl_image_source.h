@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "engine/backend.h"
 
@@ -72,6 +73,8 @@ private:
     std::size_t keptBytes_ = 0;
     std::unique_ptr<Reading> reading_;
     std::deque<std::string> unreadable_;  // read ahead and found broken (the latest few)
+    std::unordered_set<std::string> reported_;  // broken pictures named so far
+    bool firstReport(const std::string& fullPath);
 };
 
 }  // namespace sdl

@@ -30,11 +30,13 @@ std::size_t bytesOf(const SDL_Surface* surface) {
     return static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
 }
 
+#if NESTSWEEP_PNG_STREAM
 // How much of a PNG is decoded between two looks at the clock. Counted in compressed bytes,
 // and small, because flat art packs many rows into few bytes: deflate makes at most about 1,032
 // bytes of rows out of one, so 512 bytes are at most about 0.5 MiB of pixels (about a
 // millisecond), and usually far less.
 constexpr std::size_t kSliceBytes = 512;
+#endif
 // Pictures found broken while read ahead, remembered so the game's own read logs nothing twice.
 constexpr std::size_t kUnreadableRemembered = 32;
 
@@ -55,9 +57,11 @@ std::size_t pngLength(std::string_view bytes) {
     return 0;
 }
 
+#if NESTSWEEP_PNG_STREAM
 double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+#endif
 
 }  // namespace
 

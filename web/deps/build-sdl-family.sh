@@ -39,9 +39,12 @@ packages=(
 )
 
 declare -A version
+# The machine's own architecture's package: a machine that cross-builds for the phone may have
+# the same -dev package for arm64 and armhf too (one version line each).
+arch=$(dpkg --print-architecture)
 for entry in "${packages[@]}"; do
   read -r source dev <<<"$entry"
-  v=$(dpkg-query -W -f='${source:Version}' "$dev" 2>/dev/null || true)
+  v=$(dpkg-query -W -f='${source:Version}' "$dev:$arch" 2>/dev/null || true)
   [ -n "$v" ] || fail "$dev is not installed (its version picks the $source sources): run scripts/setup.sh"
   version[$source]=$v
 done

@@ -69,9 +69,10 @@ bool DesktopLoop::openWindow(engine::Application& app) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
 
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+    if (options_.highDensity) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               pixels(options_.windowSize.width), pixels(options_.windowSize.height),
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                               pixels(options_.windowSize.width), pixels(options_.windowSize.height), flags);
     if (!window_) {
         error_ = std::string("the window could not be opened: ") + SDL_GetError();
         return false;
@@ -267,6 +268,8 @@ bool DesktopLoop::runOneFrame() {
     if (runner_->hasEnded() || (options_.frames >= 0 && frames_ >= options_.frames)) finished_ = true;
     return !finished_;
 }
+
+void DesktopLoop::resumeAfterPause() { lastStepCounter_ = SDL_GetPerformanceCounter(); }
 
 void DesktopLoop::waitForNextFrame() {
     const bool paced = options_.paceFixedSteps && !offscreen_;

@@ -54,6 +54,9 @@ public:
     /// fixed-step runs in a window with paceFixedSteps; off-screen and other fixed-step runs do
     /// not wait). In the background it waits for events.
     void waitForNextFrame();
+    /// The time since the last frame was a pause (the page held upright), not game time: the
+    /// next real-time step does not count it.
+    void resumeAfterPause();
     /// Draws the scene as it is now and writes it as a PNG; false when it cannot.
     bool saveScreenshot(const std::string& path);
     /// Resizes the window or the off-screen surface, as a user dragging the window's edge.

@@ -249,7 +249,7 @@ void DesktopLoop::drawAndPresent() {
     SDL_RenderPresent(renderer_);
 }
 
-bool DesktopLoop::runOneFrame() {
+bool DesktopLoop::runOneFrame(bool draw) {
     if (finished_ || !runner_) return false;
     if (frames_ > 0 && !audio_->opened()) {
         // The first frame is on the screen: now the sound device (its opening is not game time).
@@ -262,7 +262,7 @@ bool DesktopLoop::runOneFrame() {
     while (SDL_PollEvent(&event)) handleEvent(event);
     if (!runner_->hasEnded()) {
         runner_->step(nextStepSeconds());
-        if (!runner_->hasEnded() && !inBackground_) drawAndPresent();
+        if (draw && !runner_->hasEnded() && !inBackground_) drawAndPresent();
         ++frames_;
     }
     if (runner_->hasEnded() || (options_.frames >= 0 && frames_ >= options_.frames)) finished_ = true;

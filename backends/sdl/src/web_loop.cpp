@@ -95,8 +95,9 @@ bool launch(BrowserRun& run) {
 }
 
 // One frame if the run may take one now (launched first, once the settings are in); whether
-// a frame ran.
-bool runFrame(BrowserRun& run) {
+// a frame ran. `draw` false: a frame the browser will not show (another follows in the same
+// task), stepped only.
+bool runFrame(BrowserRun& run, bool draw = true) {
     if (run.over) return false;
     if (!run.launched) {
         // The settings must be in place before the engine reads them: wait, frame by frame.
@@ -111,7 +112,7 @@ bool runFrame(BrowserRun& run) {
     }
     if (paused) return false;
     if (run.holdAt >= 0 && run.frames >= run.holdAt) return false;
-    const bool goesOn = run.loop->runOneFrame();
+    const bool goesOn = run.loop->runOneFrame(draw);
     run.frames = run.loop->framesRun();
     if (run.frames == 1) status("running");
     if (!goesOn) endRun(run, "ended", std::string());
@@ -156,11 +157,12 @@ EMSCRIPTEN_KEEPALIVE long nestsweep_web_frames() {
 
 EMSCRIPTEN_KEEPALIVE void nestsweep_web_hold_at(long frames) { sdl::theRun.holdAt = frames < 0 ? -1 : frames; }
 
-EMSCRIPTEN_KEEPALIVE long nestsweep_web_run_to(long frames) {
+EMSCRIPTEN_KEEPALIVE long nestsweep_web_run_to(long frames, int drawLast) {
     sdl::BrowserRun& run = sdl::theRun;
     run.holdAt = frames < 0 ? -1 : frames;
-    // Never more than asked: with no hold there is no end to run to.
-    while (run.holdAt >= 0 && sdl::runFrame(run)) {
+    // Never more than asked: with no hold there is no end to run to. The browser shows none
+    // of the frames but the last, if that.
+    while (run.holdAt >= 0 && sdl::runFrame(run, drawLast != 0 && run.frames + 1 >= run.holdAt)) {
     }
     return nestsweep_web_frames();
 }

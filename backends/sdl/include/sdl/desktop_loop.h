@@ -48,8 +48,9 @@ public:
     bool start(engine::Application& app);
     /// One frame: events (input, window, lifecycle), runner.step(dt), draw, present. Returns
     /// false (doing nothing) once the run is over: the window closed, the game ended or
-    /// options.frames have run.
-    bool runOneFrame();
+    /// options.frames have run. `draw` false steps the frame without drawing it: for a frame
+    /// that no screen would show (the page running several frames before the browser shows one).
+    bool runOneFrame(bool draw = true);
     /// Waits until the next frame is due at the runner's frame interval (real-time runs, and
     /// fixed-step runs in a window with paceFixedSteps; off-screen and other fixed-step runs do
     /// not wait). In the background it waits for events.

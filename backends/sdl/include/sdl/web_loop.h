@@ -51,6 +51,9 @@ long nestsweep_web_frames();
 void nestsweep_web_hold_at(long frames);
 /// Holds at `frames` as nestsweep_web_hold_at does, but runs the frames up to it now, one after
 /// another, instead of one per display refresh; stops early while the page pauses the game or
-/// when the run ends. Returns the frames run by then (-1 before the start). -1 = run freely.
-long nestsweep_web_run_to(long frames);
+/// when the run ends. Only the last frame is drawn, and only if `drawLast` is not 0: the game
+/// goes on the same whether a frame is drawn or not, and the browser shows none of the others
+/// (a test that looks only now and then draws only then). Returns the frames run by then (-1
+/// before the start). -1 = run freely.
+long nestsweep_web_run_to(long frames, int drawLast);
 }

@@ -89,6 +89,10 @@ bool launch(BrowserRun& run) {
         endRun(run, "failed", why);
         return false;
     }
+    // SDL's renderer, made without vsync, has put the browser's loop on timers (as fast as
+    // the browser lets timers go): frames nobody sees, drawn at the cost of a phone's battery.
+    // Back to one frame per display refresh.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     run.running = true;
     if (run.started) run.started(*run.loop);
     return true;

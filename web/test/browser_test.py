@@ -97,6 +97,20 @@ class Checks:
             print("  FAIL  %s%s" % (what, (": " + detail) if detail else ""))
         return ok
 
+    def summary(self):
+        """Prints the tally; the exit status."""
+        print("%d passed, %d failed" % (self.passed, len(self.failed)))
+        return 0 if not self.failed else 1
+
+
+def end_run(tab, browser, server, console):
+    """Keeps the page's console (if there is a tab) in `console`, ends the browser and the server."""
+    if tab is not None:
+        with open(console, "w") as log:
+            log.write("\n".join(tab.console_lines()) + "\n")
+    browser.close()
+    server.shutdown()
+
 
 def serve(folder):
     """An HTTP server for `folder` on 127.0.0.1 at a free port, in a thread."""
@@ -384,15 +398,10 @@ def main():
     except (cdp.ProtocolError, RuntimeError) as error:
         checks.check(False, "the browser run went to its end", str(error))
     finally:
-        if tab is not None:
-            with open(out("console.txt"), "w") as log:
-                log.write("\n".join(tab.console_lines()) + "\n")
-        browser.close()
-        server.shutdown()
+        end_run(tab, browser, server, out("console.txt"))
 
     print("browser test: pictures and the page's console in %s" % args.out)
-    print("%d passed, %d failed" % (checks.passed, len(checks.failed)))
-    return 0 if not checks.failed else 1
+    return checks.summary()
 
 
 if __name__ == "__main__":

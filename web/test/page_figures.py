@@ -16,7 +16,7 @@ Headless Chromium draws WebGL with SwiftShader, on the CPU: a phone's GPU draws 
 the frame times here are an upper bound of the page's drawing, and its own work is the part a
 phone's CPU also does.
 
-Usage: page_figures.py --page DIR --build DIR [--rooms 5,2] [--runs 3]
+Usage: page_figures.py --page DIR --build DIR [--rooms 5,2] [--runs 3] [--scale 2.6]
 """
 import argparse
 import gzip
@@ -68,10 +68,10 @@ def spread(values):
     return "%.0f / %.0f / %.0f ms" % (min(values), statistics.median(values), max(values))
 
 
-def open_page(chromium, url, log):
+def open_page(chromium, url, log, scale=PHONE_SCALE):
     browser = cdp.Browser(chromium, log)
     tab = cdp.Page(browser, *PHONE)
-    tab.emulate_phone(PHONE[0], PHONE[1], PHONE_SCALE)
+    tab.emulate_phone(PHONE[0], PHONE[1], scale)
     return browser, tab
 
 
@@ -100,10 +100,10 @@ def start_figures(chromium, url, runs, log):
     return cold, offline
 
 
-def frame_figures(chromium, url, room, log):
+def frame_figures(chromium, url, room, log, scale):
     """The room's recorded touches sent at their times after the first frame, the page on its
     own clock as a player's."""
-    browser, tab = open_page(chromium, url, log)
+    browser, tab = open_page(chromium, url, log, scale)
     try:
         tab.run_before_each_load(FRAME_OBSERVER)
         first_frame(tab, url)
@@ -145,6 +145,8 @@ def main():
     parser.add_argument("--build", required=True, help="a build folder with game/nestsweep (for the bot's runs)")
     parser.add_argument("--rooms", default="5,2", help="rooms whose recorded runs are played (default 5,2)")
     parser.add_argument("--runs", type=int, default=3, help="start-ups of each kind (default 3)")
+    parser.add_argument("--scale", type=float, default=PHONE_SCALE,
+                        help="screen pixels to a CSS pixel for the frame times (default %g)" % PHONE_SCALE)
     args = parser.parse_args()
     chromium = cdp.find_chromium()
     if not chromium:
@@ -163,8 +165,9 @@ def main():
             shots = os.path.join(work, "room%d" % room)
             os.makedirs(shots)
             played = touch_replay.HeadlessRoom(args.build, room, PHONE, work, shots)
-            gaps, own = frame_figures(chromium, url, played, log)
-            rows.append(("room %d, %d frames: between frames p50 / p99 / slowest" % (room, len(gaps)),
+            gaps, own = frame_figures(chromium, url, played, log, args.scale)
+            rows.append(("room %d, 915 x 412 at scale %g, %d frames: between frames p50 / p99 / slowest"
+                         % (room, args.scale, len(gaps)),
                          "%.1f / %.1f / %.1f ms" % (percentile(gaps, 0.5), percentile(gaps, 0.99), max(gaps))))
             rows.append(("room %d: the page's own frame p50 / p99 / slowest" % room,
                          "%.2f / %.2f / %.2f ms" % (percentile(own, 0.5), percentile(own, 0.99), max(own))))

@@ -36,7 +36,7 @@ import time
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser_test  # noqa: E402  (its server and its tally)
+import browser_test  # noqa: E402  (its server, its tally and its end of a run)
 import cdp  # noqa: E402
 import touch_replay  # noqa: E402
 from touch_replay import recorded  # noqa: E402
@@ -51,6 +51,9 @@ ROOMS = (5, 2)
 # A phone's browser plays a page's sound only after a gesture (headless Chromium's own rule may
 # differ): so does this one.
 FLAGS = ["--autoplay-policy=document-user-activation-required"]
+# The upright page's point that lands on the HUD's menu button (design (56, 625)) if it reaches
+# the canvas: 56 / 1366 and (768 - 625) / 768 of the 412 x 915 page.
+UPRIGHT_TAP = (17, 170)
 SLOW_NETWORK = 12_000_000  # bytes a second for the first visit: the data file takes a second or two
 LOUD = 0.05  # a peak above this is a sound effect (the music plays at 0.03 of full volume)
 AUDIO_STATE = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'"
@@ -211,8 +214,9 @@ def portrait_checks(checks, tab, player, frame, page_folder, out):
     checks.check(turn_picture_shown(shot, page_folder, out), "upright: the turn-the-phone picture fills the screen")
     checks.check(tab.evaluate(AUDIO_STATE) == "suspended" or state_before != "running",
                  "upright: the sound is held", tab.evaluate(AUDIO_STATE))
-    # A finger on the picture: it must not reach the game (the later pictures show that).
-    tab.touch(PHONE[1] // 2, PHONE[0] // 2)
+    # A finger on the picture where, had it gone through to the game, it would press the room's
+    # menu button (which opens the exit popup): the later pictures show that it did not.
+    tab.touch(*UPRIGHT_TAP)
     player.run_to(frame, extra_touches=2)
     tab.resize(*PHONE)
     try:
@@ -343,7 +347,8 @@ def main():
         first = RoomOnPage(checks, tab, headless[0], out)
         # Half way through the room, between two touches (no finger on the screen).
         touches = headless[0].touches
-        halfway = next(i for i in range(len(touches) // 2, len(touches)) if touches[i][1] == "down")
+        halfway = next((i for i in range(len(touches) // 2, len(touches)) if touches[i][1] == "down"),
+                       len(touches) // 2)
         print("room %d by touch, turned upright at touch %d" % (rooms[0], halfway))
 
         def before_touch(index, frame):
@@ -368,16 +373,11 @@ def main():
     except (cdp.ProtocolError, RuntimeError) as error:
         checks.check(False, "the browser run went to its end", str(error))
     finally:
-        if tab is not None:
-            with open(out("console.txt"), "w") as log:
-                log.write("\n".join(tab.console_lines()) + "\n")
-        browser.close()
-        server.shutdown()
+        browser_test.end_run(tab, browser, server, out("console.txt"))
         shutil.rmtree(work, ignore_errors=True)
 
     print("phone test: pictures and the page's console in %s (%.0f s)" % (args.out, time.monotonic() - began))
-    print("%d passed, %d failed" % (checks.passed, len(checks.failed)))
-    return 0 if not checks.failed else 1
+    return checks.summary()
 
 
 if __name__ == "__main__":

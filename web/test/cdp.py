@@ -174,6 +174,7 @@ class Page:
             self.send(domain + ".enable")
         self.scale = 1
         self.phone = False
+        self.workers = {}  # service worker target -> session
         self.resize(width, height)
 
     def send(self, method, params=None, timeout=30):
@@ -199,11 +200,22 @@ class Page:
         self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
     def network(self, offline=False, bytes_per_second=-1):
-        """DevTools' network emulation: offline, or a download speed (-1: no limit)."""
-        self.send("Network.enable", {"maxTotalBufferSize": 0, "maxResourceBufferSize": 0})
-        self.send("Network.emulateNetworkConditions",
-                  {"offline": offline, "latency": 0, "downloadThroughput": bytes_per_second,
-                   "uploadThroughput": bytes_per_second})
+        """DevTools' network emulation: offline, or a download speed (-1: no limit), for the tab
+        and, as DevTools' own switch does, for the service workers running (their requests are
+        not the tab's)."""
+        conditions = {"offline": offline, "latency": 0, "downloadThroughput": bytes_per_second,
+                      "uploadThroughput": bytes_per_second}
+        for session in [self.session] + self._worker_sessions():
+            self.browser.send("Network.enable", {"maxTotalBufferSize": 0, "maxResourceBufferSize": 0},
+                              session=session)
+            self.browser.send("Network.emulateNetworkConditions", conditions, session=session)
+
+    def _worker_sessions(self):
+        for info in self.browser.send("Target.getTargets")["targetInfos"]:
+            if info["type"] == "service_worker" and info["targetId"] not in self.workers:
+                self.workers[info["targetId"]] = self.browser.send(
+                    "Target.attachToTarget", {"targetId": info["targetId"], "flatten": True})["sessionId"]
+        return list(self.workers.values())
 
     def run_before_each_load(self, source):
         """Runs `source` in every document of this tab before the page's own scripts."""

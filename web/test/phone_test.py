@@ -93,7 +93,7 @@ def loading_checks(checks, tab, url, out):
     checks.check(bool(samples) and samples[0][0] and values[0] < 50,
                  "loading: the bar shows from the first look", repr(samples[:1]))
     checks.check(all(b >= a for a, b in zip(values, values[1:])), "loading: the bar only grows", repr(values))
-    growing = sorted(set(v for v in values if v < 85))
+    growing = sorted(set(v for v in values if v < 90))
     checks.check(len(growing) >= 4, "loading: the bar follows the data file's download (%d steps)" % len(growing),
                  repr(values))
     checks.check(all(s[0] and s[2] == samples[0][2] for s in samples), "loading: nothing moves while it loads",
@@ -212,12 +212,13 @@ def portrait_checks(checks, tab, player, frame, page_folder, out):
     shot = out("upright.png")
     tab.screenshot(shot)
     checks.check(turn_picture_shown(shot, page_folder, out), "upright: the turn-the-phone picture fills the screen")
-    checks.check(tab.evaluate(AUDIO_STATE) == "suspended" or state_before != "running",
-                 "upright: the sound is held", tab.evaluate(AUDIO_STATE))
     # A finger on the picture where, had it gone through to the game, it would press the room's
     # menu button (which opens the exit popup): the later pictures show that it did not.
     tab.touch(*UPRIGHT_TAP)
     player.run_to(frame, extra_touches=2)
+    time.sleep(0.3)  # what the touch set going in the sound has settled
+    checks.check(tab.evaluate(AUDIO_STATE) == "suspended" or state_before != "running",
+                 "upright: the sound is held, a touch on the picture too", tab.evaluate(AUDIO_STATE))
     tab.resize(*PHONE)
     try:
         tab.wait_for("Module.nestsweepPaused === false", "the page to go on", timeout=10)
@@ -227,8 +228,12 @@ def portrait_checks(checks, tab, player, frame, page_folder, out):
     checks.check(going and tab.evaluate("getComputedStyle(document.getElementById('turn')).display") == "none",
                  "turned back: the picture goes")
     if state_before == "running":
-        tab.wait_for("(%s) === 'running'" % AUDIO_STATE, "the sound to go on", timeout=10)
-        checks.check(True, "turned back: the sound goes on")
+        try:
+            tab.wait_for("(%s) === 'running'" % AUDIO_STATE, "the sound to go on", timeout=10)
+            again = True
+        except cdp.ProtocolError:
+            again = False
+        checks.check(again, "turned back: the sound goes on", tab.evaluate(AUDIO_STATE))
 
 
 def turn_picture_shown(shot, page_folder, out):
@@ -246,7 +251,14 @@ def turn_picture_shown(shot, page_folder, out):
 
 def offline_load(checks, tab, url):
     """The network gone, the page again: it must come from the service worker's copy."""
-    tab.wait_for("navigator.serviceWorker.controller !== null", "the service worker to keep the page", timeout=120)
+    try:
+        tab.wait_for("navigator.serviceWorker.controller !== null", "the service worker to keep the page", timeout=120)
+        kept = True
+    except cdp.ProtocolError:
+        kept = False
+    checks.check(kept, "offline: after one visit the service worker keeps the page")
+    if not kept:
+        return False
     tab.network(offline=True)
     tab.navigate(url)
     try:

@@ -151,7 +151,7 @@ class PagePlayer:
         self.sent += extra_touches
         self.tab.browser.check_posted()
         return self.tab.evaluate("nestsweepTest.runTo(%d, %d, %s)" % (frame, self.sent, "true" if draw else "false"),
-                                 timeout=120)
+                                 timeout=30)
 
     def send(self, verb, px, py):
         self.tab.finger(verb, px, py)

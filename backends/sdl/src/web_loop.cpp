@@ -99,8 +99,8 @@ bool launch(BrowserRun& run) {
 }
 
 // One frame if the run may take one now (launched first, once the settings are in); whether
-// a frame ran. `draw` false: a frame the browser will not show (another follows in the same
-// task), stepped only.
+// a frame ran. `draw` false: a frame nobody will see (the browser shows only the last frame a
+// task draws), stepped only.
 bool runFrame(BrowserRun& run, bool draw = true) {
     if (run.over) return false;
     if (!run.launched) {

@@ -8,7 +8,7 @@ pipe (cdp.py) on the fixed frame step, and checks:
     renderer shows at the same frames (nestsweep_web_reference: the same app, input and window
     sizes), within a small tolerance for WebGL against software rasterisation; the pixels the
     script says change must change in both;
-  - the page draws with WebGL, and its sound, held back as a browser holds it before any
+  - the page draws with WebGL, and its sound, held back by the browser before any
     gesture, starts with the first tap;
   - every file of the asset pack is in the page under its own name (spaces and all);
   - the canvas follows the window (the resized shot);
@@ -76,9 +76,11 @@ LIST_FILES = """(function walk(dir) {
 SETTINGS_TEXT = ("(function () { var s = Module.nestsweepStorage; var p = s.folder + '/settings.txt';"
                  " return FS.analyzePath(p).exists ? FS.readFile(p, { encoding: 'utf8' }) : ''; })()")
 AUDIO_STATE = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'"
-# Suspends the page's audio context, as a browser keeps it before the first gesture.
-HOLD_SOUND = ("(function () { var c = Module.SDL2 && Module.SDL2.audioContext;"
-              " return c ? c.suspend().then(function () { return c.state; }) : 'none'; })()")
+# A browser in front of a person plays a page's sound only after a gesture; headless
+# Chromium's own rule may differ: this is that rule.
+CHROMIUM_FLAGS = ["--autoplay-policy=document-user-activation-required"]
+# The pack's pictures of the page itself, which the page shows from its folder, not its data.
+PAGE_PICTURES = "Web_"
 
 
 class Checks:
@@ -94,6 +96,20 @@ class Checks:
             self.failed.append(what)
             print("  FAIL  %s%s" % (what, (": " + detail) if detail else ""))
         return ok
+
+    def summary(self):
+        """Prints the tally; the exit status."""
+        print("%d passed, %d failed" % (self.passed, len(self.failed)))
+        return 0 if not self.failed else 1
+
+
+def end_run(tab, browser, server, console):
+    """Keeps the page's console (if there is a tab) in `console`, ends the browser and the server."""
+    if tab is not None:
+        with open(console, "w") as log:
+            log.write("\n".join(tab.console_lines()) + "\n")
+    browser.close()
+    server.shutdown()
 
 
 def serve(folder):
@@ -158,14 +174,11 @@ def first_load_checks(checks, tab, pack):
     renderer = [line for line in tab.console_lines() if "drawing with the" in line]
     checks.check(any("opengles2" in line for line in renderer), "the page draws with WebGL (SDL's GLES2 renderer)",
                  "; ".join(renderer) or "no renderer line")
-    # Headless Chromium does not hold sound back until a gesture as a browser with a person in
-    # front of it does: hold it back here the same way (the page's audio context suspended)
-    # and see that the first tap starts it.
-    held = tab.evaluate(HOLD_SOUND)
-    checks.check(held == "suspended", "the page's sound waits for a gesture", "audio context " + held)
+    held = tab.evaluate(AUDIO_STATE)
+    checks.check(held == "suspended", "the browser holds the page's sound until a gesture", "audio context " + held)
     files = sorted(tab.evaluate(LIST_FILES))
     on_disk = sorted(os.path.relpath(os.path.join(d, f), pack) for d, _, names in os.walk(pack)
-                     for f in names if not f.startswith("."))
+                     for f in names if not f.startswith(".") and not f.startswith(PAGE_PICTURES))
     checks.check(files == on_disk and any(" " in f for f in files),
                  "the page holds every file of the pack under its own name (%d files)" % len(on_disk),
                  "missing %s, extra %s" % (sorted(set(on_disk) - set(files))[:5], sorted(set(files) - set(on_disk))[:5]))
@@ -267,7 +280,7 @@ def main():
 
     server = serve(os.path.abspath(args.page))
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
-    browser = cdp.Browser(chromium, out("chromium.log"))
+    browser = cdp.Browser(chromium, out("chromium.log"), CHROMIUM_FLAGS)
     tab = None
     try:
         tab = cdp.Page(browser, *VIEWPORT)
@@ -332,9 +345,9 @@ def main():
             print("a save that fails, then one that works (touch taps)")
             run.run_freely()
             tab.evaluate("window.nestsweepFailSaves = true")
-            # This load has had no gesture yet: hold the sound back as a browser does, and see
-            # that a finger (not a mouse, this time) starts it.
-            held = tab.evaluate(HOLD_SOUND)
+            # This load has had no gesture yet: the browser holds the sound, and a finger (not a
+            # mouse, this time) starts it.
+            held = tab.evaluate(AUDIO_STATE)
             tab.touch(*tap)
             try:
                 tab.wait_for("(%s) === 'running'" % AUDIO_STATE, "the sound to start", timeout=10)
@@ -385,15 +398,10 @@ def main():
     except (cdp.ProtocolError, RuntimeError) as error:
         checks.check(False, "the browser run went to its end", str(error))
     finally:
-        if tab is not None:
-            with open(out("console.txt"), "w") as log:
-                log.write("\n".join(tab.console_lines()) + "\n")
-        browser.close()
-        server.shutdown()
+        end_run(tab, browser, server, out("console.txt"))
 
     print("browser test: pictures and the page's console in %s" % args.out)
-    print("%d passed, %d failed" % (checks.passed, len(checks.failed)))
-    return 0 if not checks.failed else 1
+    return checks.summary()
 
 
 if __name__ == "__main__":

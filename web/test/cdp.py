@@ -29,9 +29,10 @@ def find_chromium():
 
 
 class Browser:
-    """One headless chromium with a fresh profile; close() ends it and removes the profile."""
+    """One headless chromium with a fresh profile; close() ends it and removes the profile.
+    `extra_flags` go on its command line after the usual ones."""
 
-    def __init__(self, executable, log_path):
+    def __init__(self, executable, log_path, extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix="nestsweep-chromium-")
         flags = [
             "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -39,7 +40,7 @@ class Browser:
             "--user-data-dir=" + self.profile,
             "--enable-unsafe-swiftshader",  # software WebGL
             "--remote-debugging-pipe",
-        ]
+        ] + list(extra_flags)
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # chromium refuses to sandbox itself as root
         to_browser_read, self._to_browser = os.pipe()
@@ -61,6 +62,7 @@ class Browser:
         os.close(from_browser_write)
         self._next_id = 0
         self._answers = {}
+        self._posted = set()  # commands sent without waiting for their answer
         self._events = []
         self._lock = threading.Condition()
         self._closed = False
@@ -90,8 +92,7 @@ class Browser:
                         self._events.append(message)
                     self._lock.notify_all()
 
-    def send(self, method, params=None, session=None, timeout=30):
-        """Runs one command; returns its result or raises ProtocolError."""
+    def _write(self, method, params, session):
         with self._lock:
             self._next_id += 1
             ident = self._next_id
@@ -102,6 +103,27 @@ class Browser:
             os.write(self._to_browser, json.dumps(message).encode() + b"\0")
         except OSError as error:  # chromium has gone (its end of the pipe is closed)
             raise ProtocolError("%s: chromium is not there any more (%s)" % (method, error))
+        return ident
+
+    def post(self, method, params=None, session=None):
+        """Sends one command without waiting for its answer; check_posted() reports a failure."""
+        ident = self._write(method, params, session)
+        with self._lock:
+            self._posted.add((ident, method))
+
+    def check_posted(self):
+        """Raises ProtocolError for a posted command whose answer has come back as an error."""
+        with self._lock:
+            answered = [(i, m) for i, m in self._posted if i in self._answers]
+            for ident, method in answered:
+                self._posted.discard((ident, method))
+                answer = self._answers.pop(ident)
+                if "error" in answer:
+                    raise ProtocolError("%s: %s" % (method, answer["error"].get("message")))
+
+    def send(self, method, params=None, session=None, timeout=30):
+        """Runs one command; returns its result or raises ProtocolError."""
+        ident = self._write(method, params, session)
         deadline = time.monotonic() + timeout
         with self._lock:
             while ident not in self._answers:
@@ -150,14 +172,50 @@ class Page:
                                     {"targetId": target, "flatten": True})["sessionId"]
         for domain in ("Page", "Runtime"):
             self.send(domain + ".enable")
+        self.scale = 1
+        self.phone = False
+        self.workers = {}  # service worker target -> session
         self.resize(width, height)
 
     def send(self, method, params=None, timeout=30):
         return self.browser.send(method, params, session=self.session, timeout=timeout)
 
+    def post(self, method, params=None):
+        self.browser.post(method, params, session=self.session)
+
     def resize(self, width, height):
-        self.send("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        """The viewport in CSS pixels (a phone turned: width and height swapped)."""
+        metrics = {"width": width, "height": height, "deviceScaleFactor": self.scale, "mobile": self.phone}
+        if self.phone:
+            metrics["screenOrientation"] = ({"type": "landscapePrimary", "angle": 90} if width > height
+                                            else {"type": "portraitPrimary", "angle": 0})
+        self.send("Emulation.setDeviceMetricsOverride", metrics)
+
+    def emulate_phone(self, width, height, scale):
+        """A phone's browser: a mobile viewport of width x height CSS pixels, `scale` screen
+        pixels to a CSS pixel, touch input."""
+        self.scale = scale
+        self.phone = True
+        self.resize(width, height)
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def network(self, offline=False, bytes_per_second=-1):
+        """DevTools' network emulation: offline, or a download speed (-1: no limit), for the tab
+        and, as DevTools' own switch does, for the service workers running (their requests are
+        not the tab's)."""
+        conditions = {"offline": offline, "latency": 0, "downloadThroughput": bytes_per_second,
+                      "uploadThroughput": bytes_per_second}
+        for session in [self.session] + self._worker_sessions():
+            self.browser.send("Network.enable", {"maxTotalBufferSize": 0, "maxResourceBufferSize": 0},
+                              session=session)
+            self.browser.send("Network.emulateNetworkConditions", conditions, session=session)
+
+    def _worker_sessions(self):
+        for info in self.browser.send("Target.getTargets")["targetInfos"]:
+            if info["type"] == "service_worker" and info["targetId"] not in self.workers:
+                self.workers[info["targetId"]] = self.browser.send(
+                    "Target.attachToTarget", {"targetId": info["targetId"], "flatten": True})["sessionId"]
+        return list(self.workers.values())
 
     def run_before_each_load(self, source):
         """Runs `source` in every document of this tab before the page's own scripts."""
@@ -192,7 +250,7 @@ class Page:
 
     def screenshot(self, path):
         import base64
-        data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
+        data = self.send("Page.captureScreenshot", {"format": "png"}, timeout=60)["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 
@@ -216,6 +274,15 @@ class Page:
     def touch(self, x, y):
         self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
         self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def finger(self, kind, x=0, y=0):
+        """One finger's touch event ("down", "move" at x, y in CSS pixels; "up" where it was),
+        sent without waiting for the browser's answer: the caller sees it arrive in the page."""
+        if kind == "up":
+            self.post("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        else:
+            self.post("Input.dispatchTouchEvent", {"type": "touchStart" if kind == "down" else "touchMove",
+                                                   "touchPoints": [{"x": x, "y": y, "id": 0}]})
 
     def press_escape(self):
         for kind in ("keyDown", "keyUp"):

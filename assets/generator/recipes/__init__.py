@@ -23,6 +23,7 @@ MODULES.append("pool_art")  # the pool's scrub brush, cracked tiles and floating
 MODULES.append("garage_art")  # the garage's helmet close-up from the front and its head-on screws
 MODULES.append("playroom_art")  # the playroom's close-up bag, mirror shards and gaps, wiping towel
 MODULES.append("garden_art")  # the garden's flower bed, tools, bench, pipe run with its pieces and fountain
+MODULES.append("page_art")  # the web page's turn-the-phone picture and its app icon
 
 
 def recipe(name):

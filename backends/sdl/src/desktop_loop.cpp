@@ -71,9 +71,10 @@ bool DesktopLoop::openWindow(engine::Application& app) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
 
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+    if (options_.highDensity) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               pixels(options_.windowSize.width), pixels(options_.windowSize.height),
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                               pixels(options_.windowSize.width), pixels(options_.windowSize.height), flags);
     if (!window_) {
         error_ = std::string("the window could not be opened: ") + SDL_GetError();
         return false;
@@ -314,7 +315,7 @@ void DesktopLoop::drawAndPresent() {
     SDL_RenderPresent(renderer_);
 }
 
-bool DesktopLoop::runOneFrame() {
+bool DesktopLoop::runOneFrame(bool draw) {
     if (finished_ || !runner_) return false;
     if (frames_ > 0 && !audio_->opened()) {
         // The first frame is on the screen: now the sound device (its opening is not game time).
@@ -327,12 +328,14 @@ bool DesktopLoop::runOneFrame() {
     while (SDL_PollEvent(&event)) handleEvent(event);
     if (!runner_->hasEnded()) {
         runner_->step(nextStepSeconds());
-        if (!runner_->hasEnded() && !inBackground_) drawAndPresent();
+        if (draw && !runner_->hasEnded() && !inBackground_) drawAndPresent();
         ++frames_;
     }
     if (runner_->hasEnded() || (options_.frames >= 0 && frames_ >= options_.frames)) finished_ = true;
     return !finished_;
 }
+
+void DesktopLoop::resumeAfterPause() { lastStepCounter_ = SDL_GetPerformanceCounter(); }
 
 void DesktopLoop::waitForNextFrame() {
     const bool paced = options_.paceFixedSteps && !offscreen_;

@@ -28,6 +28,9 @@ struct DesktopOptions {
     bool offscreen = false;
     /// Use SDL's software renderer in the window instead of a GPU one.
     bool softwareRenderer = false;
+    /// Draw on every pixel of a screen with several pixels to a window unit (a phone's browser),
+    /// instead of on one pixel a unit stretched by the display. Input stays in window units.
+    bool highDensity = false;
     /// Step by the runner's frame interval every frame (a virtual clock: the same run every
     /// time) instead of by the real time that passed. Always on off-screen.
     bool fixedTimeStep = false;

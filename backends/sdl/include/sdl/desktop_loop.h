@@ -48,12 +48,16 @@ public:
     bool start(engine::Application& app);
     /// One frame: events (input, window, lifecycle), runner.step(dt), draw, present. Returns
     /// false (doing nothing) once the run is over: the window closed, the game ended or
-    /// options.frames have run.
-    bool runOneFrame();
+    /// options.frames have run. `draw` false steps the frame without drawing it: for a frame
+    /// that no screen would show (the page running several frames before the browser shows one).
+    bool runOneFrame(bool draw = true);
     /// Waits until the next frame is due at the runner's frame interval (real-time runs, and
     /// fixed-step runs in a window with paceFixedSteps; off-screen and other fixed-step runs do
     /// not wait). In the background it waits for events.
     void waitForNextFrame();
+    /// The time since the last frame was a pause (the page held upright), not game time: the
+    /// next real-time step does not count it.
+    void resumeAfterPause();
     /// Draws the scene as it is now and writes it as a PNG; false when it cannot.
     bool saveScreenshot(const std::string& path);
     /// Resizes the window or the off-screen surface, as a user dragging the window's edge.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sdl/sdl_font_renderer.h"
+#include "sdl/sdl_image_source.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -122,6 +123,29 @@ TEST(BrokenFiles, MissingOrBrokenFontFallsBackToTheDefaultFont) {
             }
         }
         EXPECT_GT(glyph, 100) << label->fontFileName() << " is drawn in the default font";
+    }
+}
+
+// A header that asks for more pixels than any picture of the game could have (a damaged file
+// of the pack, or a fuzzer's) is refused from its header, before a decoder allocates for it:
+// a 5000 x 5000 PNG is 95 MiB of pixels, an 8000 x 8000 JPEG 244 MiB.
+TEST(BrokenFiles, APictureWhoseHeaderAsksForTooManyPixelsIsRefusedBeforeItIsDecoded) {
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x13\x88\0\0\x13\x88\x08\x06\0\0\0", 29) +
+                            std::string("\0\0\0\0", 4) + std::string("\0\0\0\0IDAT\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82", 24);
+    // Start of image, then a baseline frame header: 8 bits, 8000 rows of 8000, three components.
+    const std::string jpeg("\xff\xd8\xff\xc0\0\x11\x08\x1f\x40\x1f\x40\x03\x01\x22\0\x02\x11\x01\x03\x11\x01"
+                           "\xff\xd9", 23);
+    writeFile("broken_too_many_pixels.png", png);
+    writeFile("broken_too_many_pixels.jpg", jpeg);
+    sdl::SdlImageSource images;
+    for (const char* name : {"broken_too_many_pixels.png", "broken_too_many_pixels.jpg"}) {
+        SCOPED_TRACE(name);
+        int width = 0;
+        int height = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(images.readImageSize(sdltest::picturesFolder() + "/" + name, width, height));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("has an unusable size"), std::string::npos) << log;
     }
 }
 

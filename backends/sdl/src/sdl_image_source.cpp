@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/log.h"
+#include "engine/picture_size.h"
 #include "sdl_use.h"
 #if NESTSWEEP_PNG_STREAM
 #include "png_stream.h"
@@ -90,6 +91,28 @@ std::unique_ptr<SdlImageSource::Reading> SdlImageSource::begin(const std::string
         return nullptr;
     }
     reading->length = bytes.size();
+    // The size the header asks for, before a decoder allocates for it.
+    int width = 0;
+    int height = 0;
+    const auto* head = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const bool sized = isPng(bytes) ? engine::readPngSize(head, bytes.size(), width, height)
+                                    : engine::readJpegSize(head, bytes.size(), width, height);
+    if (!sized) {
+        // Neither a PNG nor a JPEG whose size can be read (a decoder would guess at the rest).
+        if (firstReport(fullPath)) {
+            engine::logLine("sdl: picture is neither a PNG nor a JPEG with a readable size: \"%s\": drawn as nothing",
+                            fullPath.c_str());
+        }
+        return nullptr;
+    }
+    if (width > kMaxSide || height > kMaxSide ||
+        static_cast<long long>(width) * static_cast<long long>(height) > kMaxPixels) {
+        if (firstReport(fullPath)) {
+            engine::logLine("sdl: picture has an unusable size %d x %d: \"%s\": drawn as nothing", width, height,
+                            fullPath.c_str());
+        }
+        return nullptr;
+    }
     if (isPng(bytes)) {
         reading->length = pngLength(bytes);
         if (reading->length == 0) {

@@ -51,6 +51,9 @@ public:
     /// Pictures larger than this on a side are refused (a broken header must not ask for
     /// gigabytes).
     static constexpr int kMaxSide = 16384;
+    /// Nor may a picture have more pixels than this (64 MiB decoded): its header is read before
+    /// any decoder allocates for it.
+    static constexpr long long kMaxPixels = 4096LL * 4096LL;
 
 private:
     struct Reading;  // a picture being read ahead

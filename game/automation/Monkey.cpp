@@ -352,9 +352,12 @@ private:
     // The player bot plays on from what the screen shows, as a grown-up's hand, to the panel
     // (or until it gives up: what the child did may have left a stage it cannot read).
     void helpToThePanel() {
+        // A stage's own time as the bot plays it from its start: some take it close to a minute
+        // (the office's stage 24, the kitchen's 8) and the garden's last task over three, so a
+        // shorter limit never lets the help reach their panels.
         PlayLimits limits;
         limits.triesPerStage = 20;
-        limits.secondsPerStage = 40;
+        limits.secondsPerStage = 240;
         RoomPlayer(*session_, toolOffsets_, "monkey", limits).play();
     }
 
